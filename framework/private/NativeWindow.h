@@ -5,19 +5,18 @@
 #endif
 
 #include <memory>
-#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QWidget>
 
 #include "framework/MenuBar.h"
+#include "framework/private/MenuBarView.h"
 
-class QAction;
 class Window;
 
-// The native side of a window: a main window whose central content widget has the
-// window's size, and this window's own view of its menu bar.
+// The native side of a window: a frame window whose central content widget has the
+// window's size, this window's own view of its menu bar, and the frame's sizes.
 class NativeWindow {
 public:
     explicit NativeWindow(Window& window);
@@ -32,7 +31,7 @@ public:
     // Builds this window's view of the bar (nil: none).
     void ShowMenuBar(MenuBar const* bar);
     // Gives every action of the view the enabled state of its item.
-    void SyncMenuEnabling();
+    void SyncMenuEnabling() { m_menu_view.SyncEnabling(); }
     void SetMenuBarVisible(bool visible);
 
     // What the menu bar adds to the content's height at that content width.
@@ -46,16 +45,8 @@ public:
     bool IsApplyingSize() const { return m_applying_size; }
 
 private:
-    struct MenuAction {
-        QPointer<QAction> action;
-        std::weak_ptr<MenuItem> item;
-    };
-    void AddMenuEntries(QWidget& menu, MenuItem const& parent);
-
-    // Held weakly: the window owns this, and its menu actions may outlive it.
-    std::weak_ptr<Window> m_window;
     QPointer<QMainWindow> m_main;
     QPointer<QWidget> m_content;
-    std::vector<MenuAction> m_menu_actions;
+    MenuBarView m_menu_view;
     bool m_applying_size { false };
 };
