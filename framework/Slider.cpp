@@ -28,7 +28,9 @@ bool OutsideRange(Slider const& model)
 
 // A move from a value outside the range starts where the thumb stands, at the nearer
 // end, and the toolkit reports no change when it ends there too (End with the thumb
-// already at the end, a thumb pressed and let go): the value still comes to the thumb.
+// already at the end): the value still comes to the thumb. A thumb pressed and let go
+// without moving is no move, and leaves the value as it is: users click a slider to
+// give it the keyboard.
 void BringInsideRange(Slider& model)
 {
     if (auto* native = NativeWidget<QSlider>(model); native && OutsideRange(model))
@@ -139,10 +141,11 @@ std::unique_ptr<NativeControl> Slider::MakeNative()
     // Only the user's moves come through here: the framework's own changes are made
     // with the signals blocked.
     QObject::connect(slider, &QSlider::valueChanged, slider, AtBoundary(*this, [](Slider& self, int position) { self.UserMovedTo(KeyIssuer::Key(), position); }));
-    // Every key, click and drag step is an action, sent with the thumb already at its
-    // new position; letting the thumb go is the end of a drag.
+    // Every key, click on the groove and move of the thumb in a live drag is an action,
+    // sent with the thumb already at its new position; without live scrolling a drag's
+    // one action comes as the thumb is let go away from where it was pressed. A drag
+    // that never moves the thumb makes none.
     QObject::connect(slider, &QSlider::actionTriggered, slider, AtBoundary(*this, [](Slider& self, int) { BringInsideRange(self); }));
-    QObject::connect(slider, &QSlider::sliderReleased, slider, AtBoundary(*this, [](Slider& self) { BringInsideRange(self); }));
     Configure(*slider, *this);
     return std::make_unique<NativeControl>(slider);
 }

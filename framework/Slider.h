@@ -7,10 +7,11 @@
 
 // A horizontal slider. Value keeps any position that code sets, also one outside
 // Minimum..Maximum (the thumb then stands at the nearer end); a user's moves stay
-// inside the range. Setting a different Value raises ValueChanged before the setter
-// returns; the same Value raises nothing. With LiveScroll every position the thumb
-// takes while dragged raises ValueChanged. Arrow keys move one LineStep, Page Up and
-// Page Down one PageStep, Home and End go to the ends.
+// inside the range, and a press on the thumb that does not move it keeps the value.
+// Setting a different Value raises ValueChanged before the setter returns; the same
+// Value raises nothing. With LiveScroll every position the thumb takes while dragged
+// raises ValueChanged. Arrow keys move one LineStep, Page Up and Page Down one
+// PageStep, Home and End go to the ends.
 class Slider : public RectControl {
 public:
     static constexpr int ValueChangedEvent = FirstOwnEvent;

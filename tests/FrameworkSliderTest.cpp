@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,23 +85,82 @@ TEST_F(FrameworkSlider, KeepsAValueOutsideItsRangeWithTheThumbAtTheNearerEnd)
     EXPECT_EQ(Testing::NativeState(slider).position, -100);
 }
 
-// The thumb of a value outside the range stands at the end already: pressed and let
-// go there, or dragged on from there, it brings the value inside.
-TEST_F(FrameworkSlider, TheThumbTakenFromTheEndBringsAValueOutsideTheRangeIn)
-{
-    auto& slider = window->S();
-    slider.SetValue(180);
-    window->seen.clear();
-    Testing::DragSlider(slider, {});
-    EXPECT_EQ(slider.Value(), 100);
-    EXPECT_EQ(window->seen, std::vector<std::int32_t>({ 100 }));
+namespace {
 
-    slider.SetValue(-120);
-    window->seen.clear();
-    Testing::DragSlider(slider, { -100, -99 });
-    EXPECT_EQ(slider.Value(), -99);
-    EXPECT_EQ(window->seen, std::vector<std::int32_t>({ -99 }));
+// Where the user's mouse goes on the slider: the thumb's centre as it stood when the
+// button went down, either end of the slider, or a place on the groove left of the
+// middle.
+enum class MouseAt { Thumb, LeftEnd, RightEnd, Groove };
+
+struct MouseCase {
+    char const* name;
+    bool live;
+    std::int32_t from;
+    MouseAt press;
+    std::vector<MouseAt> moves;
+    std::int32_t to;
+    std::vector<std::int32_t> raised;
+};
+
+void PrintTo(MouseCase const& mouse_case, std::ostream* out)
+{
+    *out << mouse_case.name;
 }
+
+}
+
+class FrameworkSliderMouse : public FrameworkSlider, public ::testing::WithParamInterface<MouseCase> { };
+
+// The thumb of a value outside the range stands at the nearer end: a press that does
+// not move it changes nothing, while a move of the thumb, by a drag or by a click on
+// the groove, starts from where it stands.
+TEST_P(FrameworkSliderMouse, MovesTheValueOnlyWhenTheThumbMoves)
+{
+    auto const& param = GetParam();
+    auto& slider = window->S();
+    slider.SetLiveScroll(param.live);
+    slider.SetValue(param.from);
+    window->seen.clear();
+    auto const x = [&, thumb = Testing::ThumbCentre(slider), width = Testing::NativeState(slider).width](MouseAt at) {
+        switch (at) {
+        case MouseAt::Thumb:
+            return thumb;
+        case MouseAt::LeftEnd:
+            return 0;
+        case MouseAt::RightEnd:
+            return width - 1;
+        case MouseAt::Groove:
+            return width / 4;
+        }
+        return thumb;
+    };
+    std::vector<std::int32_t> moves;
+    for (auto at : param.moves)
+        moves.push_back(x(at));
+    Testing::MouseOnSlider(slider, x(param.press), moves);
+    EXPECT_EQ(slider.Value(), param.to);
+    EXPECT_EQ(window->seen, param.raised);
+    EXPECT_EQ(window->FocusControl().get(), &slider) << "a click gives the slider the keyboard";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMouse, FrameworkSliderMouse,
+    ::testing::Values(
+        MouseCase { "ThumbPressedAndLetGo", true, 37, MouseAt::Thumb, {}, 37, {} },
+        MouseCase { "ThumbAboveTheRangePressedAndLetGo", true, 180, MouseAt::Thumb, {}, 180, {} },
+        MouseCase { "ThumbBelowTheRangePressedAndLetGo", true, -120, MouseAt::Thumb, {}, -120, {} },
+        MouseCase { "ThumbPressedAndLetGoWithoutLiveScroll", false, 180, MouseAt::Thumb, {}, 180, {} },
+        // Where the thumb cannot follow the pointer it does not move.
+        MouseCase { "ThumbDraggedOnPastTheUpperEnd", true, 180, MouseAt::Thumb, { MouseAt::RightEnd }, 180, {} },
+        MouseCase { "ThumbDraggedOnPastTheLowerEnd", true, -120, MouseAt::Thumb, { MouseAt::LeftEnd }, -120, {} },
+        MouseCase { "ThumbDraggedAcross", true, 180, MouseAt::Thumb, { MouseAt::LeftEnd }, -100, { -100 } },
+        MouseCase { "ThumbDraggedAcrossFromBelow", true, -120, MouseAt::Thumb, { MouseAt::RightEnd }, 100, { 100 } },
+        // The value followed the thumb while it moved, and stays with it.
+        MouseCase { "ThumbDraggedAwayAndBack", true, 180, MouseAt::Thumb, { MouseAt::LeftEnd, MouseAt::Thumb }, 100, { -100, 100 } },
+        // Without live scrolling only where the thumb is let go counts.
+        MouseCase { "ThumbDraggedAwayAndBackWithoutLiveScroll", false, 180, MouseAt::Thumb, { MouseAt::LeftEnd, MouseAt::Thumb }, 180, {} },
+        MouseCase { "ThumbDraggedAcrossWithoutLiveScroll", false, 180, MouseAt::Thumb, { MouseAt::LeftEnd }, -100, { -100 } },
+        MouseCase { "GrooveClicked", true, 180, MouseAt::Groove, {}, 80, { 80 } }),
+    [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(FrameworkSlider, ADragRaisesValueChangedAtEveryPositionPassed)
 {

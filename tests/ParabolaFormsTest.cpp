@@ -86,6 +86,24 @@ TEST_F(ParabolaFormsTest, OutOfRangePositionsKeepTheSameCurve)
     EXPECT_EQ(PositionsOf(*window), (Positions { 20, 60, 0 }));
 }
 
+// Clicking the K slider's thumb, which stands at the end for c = 9, gives the slider
+// the keyboard and leaves c and the curve; the first key moves on from the thumb.
+TEST_F(ParabolaFormsTest, AStillClickOnAThumbAtTheEndKeepsAPositionBeyondTheRange)
+{
+    auto window = OpenWindow();
+    Prepare(*window, true, 20, 60, 0);
+    window->QuadraticPolynomialForm_Action();
+    auto& slider = window->KSlider();
+    int const drawings = Drawings(*window, [&] { Testing::MouseOnSlider(slider, Testing::ThumbCentre(slider)); });
+    EXPECT_EQ(drawings, 0) << "the curve was drawn again";
+    EXPECT_EQ(PositionsOf(*window), (Positions { 20, -120, 180 }));
+    EXPECT_EQ(window->KValue().Text(), "c = 9");
+    EXPECT_EQ(window->FocusControl().get(), &slider);
+
+    Testing::PressKeys(*window, "Left");
+    EXPECT_EQ(window->KValue().Text(), "c = 4.95");
+}
+
 // Repeated switches drive h far out and k to the saturated end; the labels still
 // write each value in plain digits.
 TEST_F(ParabolaFormsTest, LabelsWriteFarValuesWithoutAnExponent)

@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
 
@@ -150,6 +152,41 @@ void DragSlider(Slider& slider, std::vector<std::int32_t> const& positions)
     for (auto position : positions)
         native.setSliderPosition(position);
     native.setSliderDown(false);
+    ProcessEvents();
+}
+
+namespace {
+
+// The slider fills in its style's view of itself, as it does to paint; the style then
+// says where it draws the thumb.
+struct SliderStyleOption : QSlider {
+    static QStyleOptionSlider Of(QSlider const& slider)
+    {
+        QStyleOptionSlider option;
+        (slider.*&SliderStyleOption::initStyleOption)(&option);
+        return option;
+    }
+};
+
+}
+
+std::int32_t ThumbCentre(Slider& slider)
+{
+    auto& native = WidgetOf<QSlider>(slider);
+    auto const option = SliderStyleOption::Of(native);
+    return native.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &native).center().x();
+}
+
+void MouseOnSlider(Slider& slider, std::int32_t x, std::vector<std::int32_t> const& moves)
+{
+    auto& native = WidgetOf<QSlider>(slider);
+    int const y = native.height() / 2;
+    QTest::mousePress(&native, Qt::LeftButton, {}, QPoint(x, y));
+    for (auto place : moves) {
+        x = place;
+        QTest::mouseMove(&native, QPoint(x, y));
+    }
+    QTest::mouseRelease(&native, Qt::LeftButton, {}, QPoint(x, y));
     ProcessEvents();
 }
 

@@ -36,6 +36,15 @@ void PressKeys(Window& window, std::string_view keys);
 // A drag of the thumb by the user: pressed, moved through each position, released.
 void DragSlider(Slider& slider, std::vector<std::int32_t> const& positions);
 
+// Where the centre of the slider's thumb stands, in the slider's own pixels from its
+// left edge.
+std::int32_t ThumbCentre(Slider& slider);
+
+// The user's left mouse button on the slider, at half its height: pressed at x (the
+// slider's own pixels from its left edge), moved with the button held through each
+// place of moves, and let go where it last was.
+void MouseOnSlider(Slider& slider, std::int32_t x, std::vector<std::int32_t> const& moves = {});
+
 // The user chooses a row of the pop-up menu.
 void ChoosePopupRow(PopupMenu& menu, std::int32_t row);
 
