@@ -129,6 +129,27 @@ TEST_F(FrameworkLabel, ALineTooWideEndsInAnEllipsisAndStaysWholeToReaders)
     EXPECT_EQ(Testing::NativeState(label).drawn_text, text);
 }
 
+// Colour bits above the 24 of RGB, as in an opaque colour with its alpha byte, are
+// dropped: opaque black is the default black, which follows the desktop's theme, and
+// opaque red is red.
+TEST_F(FrameworkLabel, ColourBitsAboveTwentyFourAreDropped)
+{
+    auto window = Open<CaptionWindow>();
+    auto& plain = window->Find<Label>("Plain");
+    auto& red = window->Find<Label>("Red");
+    plain.SetTextColor(0xFF000000u);
+    red.SetTextColor(0xFFFF0000u);
+    EXPECT_EQ(plain.TextColor(), 0x000000u);
+    EXPECT_EQ(red.TextColor(), 0xFF0000u);
+    EXPECT_EQ(Testing::NativeState(plain).text_color, 0x000000u);
+    EXPECT_EQ(Testing::NativeState(red).text_color, 0xFF0000u);
+
+    Testing::UseDesktopColors(Testing::DesktopColors::Dark);
+    auto const dark = Testing::NativeState(plain);
+    EXPECT_GE(ContrastRatio(dark.text_color, dark.back_color), LegibleContrast) << std::hex << dark.text_color << " on " << dark.back_color;
+    EXPECT_EQ(Testing::NativeState(red).text_color, 0xFF0000u);
+}
+
 // A size that is no size, below half a pixel or not a number, keeps the font's own,
 // as 0 does; one beyond any window is drawn as the largest, without harm.
 TEST_F(FrameworkLabel, SizesThatAreNoSizeKeepTheFontsOwn)
