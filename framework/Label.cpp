@@ -1,6 +1,8 @@
 #include "framework/Label.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <QApplication>
 #include <QColor>
@@ -10,6 +12,7 @@
 
 #include "framework/Trace.h"
 #include "framework/Window.h"
+#include "framework/private/LabelWidget.h"
 #include "framework/private/NativeControl.h"
 
 namespace {
@@ -45,12 +48,25 @@ void ApplyColor(QLabel& label, Label const& model)
     label.setPalette(palette);
 }
 
+// The toolkit sizes fonts in whole pixels. No size (0, or anything below half a
+// pixel, or not a number) keeps the font's own; none is larger than a window can be.
+int PixelSize(float size)
+{
+    constexpr float largest = 32000.0f;
+    if (!(size >= 0.5f))
+        return 0;
+    return static_cast<int>(std::lround(std::min(size, largest)));
+}
+
 void ApplyFont(QLabel& label, Label const& model)
 {
     QFont font = model.TextFont() == "System" ? QApplication::font() : QFont(QString::fromStdString(model.TextFont()));
-    // Points are the one text unit (0); size 0 keeps the font's own size.
-    if (model.TextSize() > 0)
-        font.setPointSizeF(model.TextSize());
+    // The one text unit (0) is the layout's own pixels, the unit of the label's place
+    // and size: the text keeps its size against the label's box whatever the screen's
+    // density or scale, where points would grow with the screen's dots per inch and
+    // overrun boxes laid out for text of that many pixels.
+    if (int const pixels = PixelSize(model.TextSize()))
+        font.setPixelSize(pixels);
     font.setBold(model.Bold());
     font.setItalic(model.Italic());
     font.setUnderline(model.Underline());
@@ -101,9 +117,9 @@ void Label::SetTextFont(std::string font)
     SyncFont();
 }
 
-void Label::SetTextSize(float points)
+void Label::SetTextSize(float size)
 {
-    m_text_size = points;
+    m_text_size = size;
     SyncFont();
 }
 
@@ -157,8 +173,7 @@ PropertyTable const& Label::Properties() const
 
 std::unique_ptr<NativeControl> Label::MakeNative()
 {
-    auto* label = new QLabel(ContentOf(*this));
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new LabelWidget(ContentOf(*this));
     ApplyText(*label, *this);
     ApplyAlignment(*label, *this);
     ApplyColor(*label, *this);

@@ -6,9 +6,12 @@
 #include "framework/RectControl.h"
 
 // A line of static text. TextAlign: 0 left, 1 centred, 2 right. TextFont "System"
-// is the platform's default font; TextSize is in points for TextUnit 0 (the only
-// unit), 0 meaning the font's own size. TextColor 000000, the default, draws in
-// the desktop theme's text colour, which is black in Qt's own light theme.
+// is the platform's default font; TextSize is in pixels of the window's layout, the
+// unit of the label's own place and size, for TextUnit 0 (the only unit), rounded to
+// whole pixels, 0 meaning the font's own size. TextColor 000000, the default, draws
+// in the desktop theme's text colour, which is black in Qt's own light theme. A line
+// too wide for the label is drawn cut with an ellipsis at its end; Text, and what
+// assistive technology reads, stay whole.
 class Label : public RectControl {
 public:
     Label();
@@ -23,7 +26,7 @@ public:
     std::string const& TextFont() const { return m_text_font; }
     void SetTextFont(std::string font);
     float TextSize() const { return m_text_size; }
-    void SetTextSize(float points);
+    void SetTextSize(float size);
     std::int32_t TextUnit() const { return m_text_unit; }
     void SetTextUnit(std::int32_t unit);
     bool Bold() const { return m_bold; }

@@ -1,4 +1,7 @@
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
 
 #include "framework/Label.h"
 #include "tests/ContrastRatio.h"
@@ -14,6 +17,17 @@ public:
         auto red = MakeControl<Label>(*this, "Red", { 0, 30, 100, 20, "" });
         red->SetText("red");
         red->SetTextColor(0xC00000);
+    }
+};
+
+// One label in the windows' own text size, wide enough for a short text to show on
+// which side it stands.
+class TextWindow : public Window {
+public:
+    void CreateControls() override
+    {
+        auto label = MakeControl<Label>(*this, "Text", { 10, 10, 300, 20, "" });
+        label->SetTextSize(14.0f);
     }
 };
 
@@ -45,4 +59,115 @@ TEST_F(FrameworkLabel, DefaultBlackFollowsTheDesktopAndAnotherColourStays)
     Testing::UseDesktopColors(Testing::DesktopColors::Platform);
     EXPECT_EQ(Testing::NativeState(plain).text_color, 0x000000u);
     EXPECT_EQ(Testing::NativeState(red).text_color, 0x000000u);
+}
+
+// Each alignment code puts the text on its own side of the label: the ink of a short
+// text starts at the left edge, stands in the middle, or ends at the right edge.
+TEST_F(FrameworkLabel, EachAlignmentCodeDrawsTheTextOnItsSide)
+{
+    enum class Side { Left, Centre, Right };
+    struct AlignmentCase {
+        std::int32_t code;
+        Side side;
+    };
+    auto window = Open<TextWindow>();
+    auto& label = window->Find<Label>("Text");
+    label.SetText("x = 1");
+    for (auto const [code, side] : { AlignmentCase { 0, Side::Left }, AlignmentCase { 1, Side::Centre }, AlignmentCase { 2, Side::Right } }) {
+        label.SetTextAlign(code);
+        auto const ink = Testing::InkOf(label);
+        ASSERT_TRUE(ink.Any()) << "code " << code;
+        std::int32_t const before = ink.first;
+        std::int32_t const after = ink.width - 1 - ink.last;
+        // A glyph's own bearing leaves a pixel or two beside its ink.
+        switch (side) {
+        case Side::Left:
+            EXPECT_LE(before, 2) << "code " << code;
+            EXPECT_GT(after, ink.width / 2) << "code " << code;
+            break;
+        case Side::Centre:
+            EXPECT_LE(std::abs(before - after), 2) << "code " << code << ": " << before << " before, " << after << " after";
+            EXPECT_GT(before, ink.width / 4) << "code " << code;
+            break;
+        case Side::Right:
+            EXPECT_LE(after, 2) << "code " << code;
+            EXPECT_GT(before, ink.width / 2) << "code " << code;
+            break;
+        }
+    }
+}
+
+// A line too wide for its label does not end between two glyphs at the label's edge,
+// where "-107374182.4" would silently read "-107374": it ends in an ellipsis, inside
+// the label, at either alignment. Its text stays whole for the program and for
+// assistive technology, and a wider label shows it whole again.
+TEST_F(FrameworkLabel, ALineTooWideEndsInAnEllipsisAndStaysWholeToReaders)
+{
+    std::string const text = "k = -107374182.4";
+    auto window = Open<TextWindow>();
+    auto& label = window->Find<Label>("Text");
+    label.SetWidth(90);
+    label.SetText(text);
+    for (std::int32_t const code : { 0, 1 }) {
+        label.SetTextAlign(code);
+        auto const state = Testing::NativeState(label);
+        EXPECT_EQ(label.Text(), text);
+        EXPECT_EQ(state.text, text);
+        EXPECT_EQ(state.accessible_name, text);
+        std::string const ellipsis = "\u2026";
+        ASSERT_TRUE(state.drawn_text.ends_with(ellipsis)) << state.drawn_text;
+        std::string const start = state.drawn_text.substr(0, state.drawn_text.size() - ellipsis.size());
+        EXPECT_TRUE(start.size() > 4 && text.starts_with(start)) << state.drawn_text;
+
+        auto const ink = Testing::InkOf(label);
+        EXPECT_LT(ink.last, ink.width - 1) << "code " << code << ": the ink reaches the right edge";
+        EXPECT_GT(ink.last, ink.width - 20) << "code " << code << ": the ellipsis is not at the end";
+        EXPECT_GE(ink.first, 0);
+    }
+
+    label.SetWidth(300);
+    EXPECT_EQ(Testing::NativeState(label).drawn_text, text);
+}
+
+// Colour bits above the 24 of RGB, as in an opaque colour with its alpha byte, are
+// dropped: opaque black is the default black, which follows the desktop's theme, and
+// opaque red is red.
+TEST_F(FrameworkLabel, ColourBitsAboveTwentyFourAreDropped)
+{
+    auto window = Open<CaptionWindow>();
+    auto& plain = window->Find<Label>("Plain");
+    auto& red = window->Find<Label>("Red");
+    plain.SetTextColor(0xFF000000u);
+    red.SetTextColor(0xFFFF0000u);
+    EXPECT_EQ(plain.TextColor(), 0x000000u);
+    EXPECT_EQ(red.TextColor(), 0xFF0000u);
+    EXPECT_EQ(Testing::NativeState(plain).text_color, 0x000000u);
+    EXPECT_EQ(Testing::NativeState(red).text_color, 0xFF0000u);
+
+    Testing::UseDesktopColors(Testing::DesktopColors::Dark);
+    auto const dark = Testing::NativeState(plain);
+    EXPECT_GE(ContrastRatio(dark.text_color, dark.back_color), LegibleContrast) << std::hex << dark.text_color << " on " << dark.back_color;
+    EXPECT_EQ(Testing::NativeState(red).text_color, 0xFF0000u);
+}
+
+// A size that is no size, below half a pixel or not a number, keeps the font's own,
+// as 0 does; one beyond any window is drawn as the largest, without harm.
+TEST_F(FrameworkLabel, SizesThatAreNoSizeKeepTheFontsOwn)
+{
+    auto window = Open<TextWindow>();
+    auto& label = window->Find<Label>("Text");
+    label.SetText("x = 1");
+    label.SetTextSize(0.0f);
+    auto const own = Testing::InkOf(label);
+    ASSERT_TRUE(own.Any());
+    for (float const size : { -3.0f, 0.2f, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity() }) {
+        label.SetTextSize(size);
+        auto const ink = Testing::InkOf(label);
+        EXPECT_EQ(ink.first, own.first) << size;
+        EXPECT_EQ(ink.last, own.last) << size;
+    }
+    for (float const size : { 1e9f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity() }) {
+        label.SetTextSize(size);
+        (void)Testing::InkOf(label);
+    }
 }

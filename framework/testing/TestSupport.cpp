@@ -1,6 +1,9 @@
 #include "framework/testing/TestSupport.h"
 
+#include <algorithm>
+
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include "framework/private/EventBoundary.h"
 #include "framework/private/FrameworkState.h"
 #include "framework/private/KeyIssuer.h"
+#include "framework/private/LabelWidget.h"
 #include "framework/private/NativeControl.h"
 #include "framework/private/NativeWindow.h"
 #include "framework/private/WindowOrder.h"
@@ -295,8 +299,11 @@ NativeControlState NativeState(RectControl& control)
     state.visible = widget->isVisible();
     state.hidden = widget->isHidden();
     state.focusable = (widget->focusPolicy() & Qt::TabFocus) != 0;
-    if (auto* label = qobject_cast<QLabel*>(widget))
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
         state.text = label->text().toStdString();
+        auto* shown = dynamic_cast<LabelWidget*>(label);
+        state.drawn_text = (shown ? shown->ShownText() : label->text()).toStdString();
+    }
     else if (auto* combo = qobject_cast<QComboBox*>(widget))
         state.text = combo->currentText().toStdString();
     else if (auto* slider = qobject_cast<QSlider*>(widget))
@@ -306,9 +313,41 @@ NativeControlState NativeState(RectControl& control)
     QWidget const* filled = widget;
     while (!filled->isWindow() && !filled->autoFillBackground())
         filled = filled->parentWidget();
+    if (auto* accessible = QAccessible::queryAccessibleInterface(widget))
+        state.accessible_name = accessible->text(QAccessible::Name).toStdString();
     state.text_color = ColorGroupColor(*widget, widget->foregroundRole());
     state.back_color = ColorGroupColor(*filled, filled->backgroundRole());
     return state;
+}
+
+InkColumns InkOf(RectControl& control)
+{
+    auto& widget = WidgetOf<QWidget>(control);
+    double const ratio = widget.devicePixelRatioF();
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    // Without the window's background, every pixel that the widget paints is its own.
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    InkColumns ink;
+    ink.width = image.width();
+    ink.first = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        auto const* row = reinterpret_cast<QRgb const*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 0) {
+                ink.first = std::min(ink.first, x);
+                ink.last = std::max(ink.last, x);
+            }
+        }
+    }
+    return ink;
+}
+
+std::int32_t TextWidth(Label& label, std::string_view text)
+{
+    auto const& widget = WidgetOf<QLabel>(label);
+    return widget.fontMetrics().horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void UseDesktopColors(DesktopColors colors)

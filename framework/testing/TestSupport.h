@@ -96,12 +96,26 @@ struct NativeControlState {
     bool hidden { true };       // explicitly hidden
     bool focusable { false };
     std::string text;           // a label's text, a pop-up menu's current row
+    std::string drawn_text;     // what a label draws of its text: all, or its start and an ellipsis
+    std::string accessible_name;// what assistive technology reads for it
     std::int32_t position { 0 };// a slider's thumb position
     // The colours (0xRRGGBB) that it draws its text in and that the window fills
     // behind it with, as they are now.
     std::uint32_t text_color { 0 }, back_color { 0 };
 };
 NativeControlState NativeState(RectControl& control);
+
+// Where a control draws, drawn alone over nothing: the first and last column of its
+// device pixels that it paints (its text's ink, for a label), and how many columns it
+// has. A control that paints nothing has `first` past `last`.
+struct InkColumns {
+    std::int32_t first { 0 }, last { -1 }, width { 0 };
+    bool Any() const { return first <= last; }
+};
+InkColumns InkOf(RectControl& control);
+
+// How wide a line of text is in the label's font, in its pixels.
+std::int32_t TextWidth(Label& label, std::string_view text);
 
 // The desktop's colours as the user switches them while the program runs: the
 // platform's own, or a dark theme's light text on dark windows.

@@ -210,6 +210,64 @@ text_contrast() {
         }'
 }
 
+# Takes screenshots of the window as NAME until two in a row, a fifth of a second
+# apart, are the same and differ from the screenshot BEFORE where one is given, so
+# that all that the keys sent before it have changed is shown; prints its path.
+screenshot_settled() {
+    local window="$1" name="$2" before="${3:-}" file previous="$E2E_ARTIFACTS/$2-previous.png"
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    file="$(screenshot "$window" "$name")"
+    while true; do
+        cp "$file" "$previous"
+        sleep 0.2
+        file="$(screenshot "$window" "$name")"
+        if [ "$(compare -metric AE "$previous" "$file" null: 2>&1 || true)" = 0 ] &&
+            { [ -z "$before" ] || [ "$(compare -metric AE "$before" "$file" null: 2>&1 || true)" != 0 ]; }; then
+            break
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || fail "the window did not settle on a new picture (see $name.png)"
+    done
+    rm -f "$previous"
+    printf '%s\n' "$file"
+}
+
+# The top row of a window's content in its screenshot: the content, HEIGHT logical
+# pixels high at its table size, fills the window's bottom at the scale factor.
+content_top() {
+    local file="$1" height="$2" scale="$3"
+    awk -v h="$(identify -format '%h' "$file")" -v c="$height" -v s="$scale" 'BEGIN { printf "%d\n", h - c * s }'
+}
+
+# The device pixels that an area of a window's content covers in its screenshot at a
+# scale factor, "WIDTHxHEIGHT+LEFT+TOP", from the content's top row and the area's
+# logical left, top, width and height; a pixel that the area covers in part is in.
+content_area() {
+    awk -v s="$1" -v y0="$2" -v l="$3" -v t="$4" -v w="$5" -v h="$6" '
+        function up(v) { return v == int(v) ? v : int(v) + 1 }
+        BEGIN {
+            x1 = int(l * s); y1 = int(t * s); x2 = up((l + w) * s); y2 = up((t + h) * s)
+            printf "%dx%d+%d+%d\n", x2 - x1, y2 - y1, x1, y0 + y1
+        }'
+}
+
+# Where an area (WIDTHxHEIGHT+LEFT+TOP) of a screenshot holds ink: the first and last
+# of its columns, counted from the area's left, with a pixel of another colour than
+# the area's background (the colour of most of its pixels); nothing when it has none.
+ink_columns() {
+    area_pixels "$1" "$2" | awk '
+        { count[$3]++; x[NR] = $1; c[NR] = $3 }
+        END {
+            for (k in count) if (count[k] > most) { most = count[k]; back = k }
+            first = -1
+            for (i = 1; i <= NR; i++)
+                if (c[i] != back) {
+                    if (first < 0 || x[i] < first) first = x[i]
+                    if (x[i] > last) last = x[i]
+                }
+            if (first >= 0) print first, last
+        }'
+}
+
 # Waits until the program shows a window that is none of the given ones (such as a
 # menu that has just opened) and prints its id.
 wait_other_window() {
