@@ -19,10 +19,13 @@ std::string Str(double value)
     std::string_view const text(buffer, static_cast<std::size_t>(end - buffer));
 
     // Positional digits for every magnitude a person reads as a plain number, the
-    // exponent only where they would run on: from 10^21 up and below 10^-6.
+    // exponent only where they would run on: from 10^21 up and below 10^-6. Those
+    // take the scientific text above: std::to_chars's shortest form would choose the
+    // positional digits wherever they are no longer, as seventeen digits from 10^21
+    // to 10^22 are.
     double const magnitude = std::fabs(value);
     if (magnitude != 0.0 && (magnitude < 1e-6 || magnitude >= 1e21))
-        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+        return std::string(text);
 
     // std::to_chars's own fixed form would write the double's exact value, such as
     // 123456789012345683968 for 1.2345678901234568e+20; these are the shortest

@@ -148,6 +148,11 @@ void Window::ThrowNoControl(std::string_view name)
     throw NilObjectException(std::string("no control named ") + std::string(name));
 }
 
+void Window::ThrowNoControl(std::string_view name, std::int32_t index)
+{
+    throw NilObjectException(std::string("no control named ") + std::string(name) + "(" + std::to_string(index) + ")");
+}
+
 std::shared_ptr<Control> Window::ControlByName(std::string_view name) const
 {
     auto* control = LookUpControl(name);
@@ -156,10 +161,8 @@ std::shared_ptr<Control> Window::ControlByName(std::string_view name) const
 
 std::shared_ptr<Control> Window::ControlByNameIndex(std::string_view name, std::int32_t index) const
 {
-    for (auto const& control : m_controls)
-        if (control->Index() == index && control->Name() == name)
-            return control;
-    return nullptr;
+    auto* control = IndexedControl(name, index);
+    return control ? std::static_pointer_cast<Control>(control->shared_from_this()) : nullptr;
 }
 
 void Window::SetWidth(std::int32_t width)

@@ -73,8 +73,9 @@ public:
 
     // A control looked up and cast in one step; NilObjectException when none is
     // found, IllegalCastException when it is of another class. The windows look their
-    // controls up at every use, thousands of times per drawing, so this is a plain
-    // scan that copies no shared pointer; the control stays the window's.
+    // controls up at every use, thousands of times per drawing, so neither copies a
+    // shared pointer (the control stays the window's), and a look-up by name alone is
+    // remembered (see LookUpControl).
     template<class T>
     T& Find(std::string_view name) const
     {
@@ -83,10 +84,9 @@ public:
     template<class T>
     T& Find(std::string_view name, std::int32_t index) const
     {
-        for (auto const& control : m_controls)
-            if (control->Index() == index && control->Name() == name)
-                return CastControl<T>(*control);
-        throw NilObjectException(std::string("no control named ") + std::string(name) + "(" + std::to_string(index) + ")");
+        if (auto* control = IndexedControl(name, index))
+            return CastControl<T>(*control);
+        ThrowNoControl(name, index);
     }
 
     // Content size.
@@ -153,7 +153,16 @@ private:
             return *control;
         ThrowNoControl(name);
     }
+    // The control registered under the name with that index, or null.
+    Control* IndexedControl(std::string_view name, std::int32_t index) const
+    {
+        for (auto const& control : m_controls)
+            if (control->Index() == index && control->Name() == name)
+                return control.get();
+        return nullptr;
+    }
     [[noreturn]] static void ThrowNoControl(std::string_view name);
+    [[noreturn]] static void ThrowNoControl(std::string_view name, std::int32_t index);
     static std::size_t LookupSlot(std::string_view name)
     {
         if (name.empty())

@@ -15,6 +15,7 @@
 #include "parabola/ParabolaMath.h"
 #include "parabola/ParabolaText.h"
 #include "parabola/SliderValue.h"
+#include "parabola/TemporaryChange.h"
 #include "shell/MenuBar1.h"
 
 namespace Arcsketcher {
@@ -126,12 +127,13 @@ void Arcsketcher::Event_EnableMenuItems()
 bool Arcsketcher::QuadraticPolynomialForm_Action()
 {
     vertexForm = false;
-    updating = true;
-    double const b = (-2.0 * h) * a;
-    MoveSliderTo(HSlider(), b * 20.0);
-    double const c = ((a * h) * h) + k;
-    MoveSliderTo(KSlider(), c * 20.0);
-    updating = false;
+    {
+        TemporaryChange const rewriting(updating, true);
+        double const b = (-2.0 * h) * a;
+        MoveSliderTo(HSlider(), b * 20.0);
+        double const c = ((a * h) * h) + k;
+        MoveSliderTo(KSlider(), c * 20.0);
+    }
     UpdateGraph();
     return true;
 }
@@ -140,14 +142,15 @@ bool Arcsketcher::QuadraticPolynomialForm_Action()
 bool Arcsketcher::QuadraticVertexForm_Action()
 {
     vertexForm = true;
-    updating = true;
-    double const b = SliderValue(HSlider().Value());
-    double const c = SliderValue(KSlider().Value());
-    double const new_h = (-b) / (2.0 * a);
-    double const new_k = c - ((b * b) / (4.0 * a));
-    MoveSliderTo(HSlider(), (100.0 * new_h) / 5.0);
-    MoveSliderTo(KSlider(), (100.0 * new_k) / 5.0);
-    updating = false;
+    {
+        TemporaryChange const rewriting(updating, true);
+        double const b = SliderValue(HSlider().Value());
+        double const c = SliderValue(KSlider().Value());
+        double const new_h = (-b) / (2.0 * a);
+        double const new_k = c - ((b * b) / (4.0 * a));
+        MoveSliderTo(HSlider(), (100.0 * new_h) / 5.0);
+        MoveSliderTo(KSlider(), (100.0 * new_k) / 5.0);
+    }
     UpdateGraph();
     return true;
 }

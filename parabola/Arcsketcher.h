@@ -31,7 +31,9 @@ public:
     double k { 0.0 };
     // True: the H and K sliders hold h and k; false: they hold b and c.
     bool vertexForm { true };
-    // True only while a form switch rewrites the H and K sliders.
+    // True only while a form switch rewrites the H and K sliders; the switch sets it
+    // for the span of a block, so that an exception from a slider cannot leave it set
+    // and the two sliders without their updates.
     bool updating { false };
 
     void Layout() override;

@@ -29,5 +29,7 @@ ensure_packages() {
 PROGRAM_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core)
 # What the test command needs besides: the test and benchmark libraries, a virtual X
 # server with a window manager and the tools that drive it, a dark desktop theme
-# (qt6ct) and the validator of the desktop entry.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox x11-utils imagemagick qt6ct desktop-file-utils)
+# (qt6ct), and what checks the installed files: the validators of the desktop entry
+# and of the AppStream description, and an SVG renderer for the icon.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool openbox x11-utils imagemagick qt6ct desktop-file-utils
+    appstream librsvg2-bin)

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -322,6 +324,37 @@ TEST_F(FrameworkMenu, AWindowShownComesToTheFrontWhenTheWindowSystemActivatesIt)
     EXPECT_EQ(FrontWindow(), plain);
     EXPECT_FALSE(Enabled("ToolsAlpha"));
     EXPECT_FALSE(alpha_shown_enabled());
+}
+
+// The open windows are listed front first in the order in which they were last
+// activated, whatever the order in which they opened. Closing the front window
+// brings the one activated before it to the front, with its menus: only that window
+// takes Alpha, which is enabled and reaches it.
+TEST_F(FrameworkMenu, ClosingTheFrontWindowBringsTheOneActivatedBeforeIt)
+{
+    std::array<int, 3> activation { 0, 1, 2 };
+    do {
+        SCOPED_TRACE(testing::Message() << "activated in the order " << activation[0] << activation[1] << activation[2]);
+        std::array<std::shared_ptr<NamedWindow>, 3> windows;
+        for (int i = 0; i < 3; ++i)
+            windows[i] = OpenNamed("Window" + std::to_string(i), i == activation[1]);
+        for (int i : activation)
+            Testing::Activate(*windows[i]);
+        EXPECT_EQ(OpenWindows(), (std::vector<std::shared_ptr<Window>> { windows[activation[2]], windows[activation[1]], windows[activation[0]] }));
+        EXPECT_FALSE(Enabled("ToolsAlpha"));
+
+        Testing::CloseAsUser(*windows[activation[2]]);
+        EXPECT_EQ(FrontWindow(), windows[activation[1]]);
+        EXPECT_EQ(OpenWindows(), (std::vector<std::shared_ptr<Window>> { windows[activation[1]], windows[activation[0]] }));
+        EXPECT_TRUE(Enabled("ToolsAlpha"));
+        Calls().clear();
+        EXPECT_TRUE(ChooseMenuItem("ToolsAlpha"));
+        std::erase_if(Calls(), [](auto const& call) { return call.ends_with("EnableMenuItems"); });
+        EXPECT_EQ(Calls(), std::vector<std::string>({ "Window" + std::to_string(activation[1]) + ".Alpha" }));
+
+        for (auto const& window : OpenWindows())
+            window->Close();
+    } while (std::next_permutation(activation.begin(), activation.end()));
 }
 
 TEST_F(FrameworkMenu, AnUnknownItemIsNil)

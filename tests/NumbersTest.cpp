@@ -37,8 +37,14 @@ TEST(NumbersTest, StrWritesTheShortestTextThatReadsBack)
         { 123456789012345680000.0, "123456789012345680000" },
         { 0.000001, "0.000001" },
         { -0.0000012345, "-0.0000012345" },
-        // Beyond them positional digits would be unreadable; the exponent stays.
+        // Beyond them positional digits would be unreadable; the exponent stays,
+        // also where it takes as many characters as the digits would.
+        { 999999999999999868928.0, "999999999999999900000" },
+        { -999999999999999868928.0, "-999999999999999900000" },
         { 1e21, "1e+21" },
+        { -1e21, "-1e+21" },
+        { 1.2345678901234568e21, "1.2345678901234568e+21" },
+        { -1.2345678901234568e21, "-1.2345678901234568e+21" },
         { -2.5e300, "-2.5e+300" },
         { 1e-7, "1e-07" },
         { 5e-324, "5e-324" },

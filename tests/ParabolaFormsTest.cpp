@@ -1,9 +1,12 @@
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "ParabolaWindowFixture.h"
+#include "framework/Object.h"
+#include "framework/Slider.h"
 
 namespace {
 
@@ -129,6 +132,31 @@ TEST_F(ParabolaFormsTest, TheGuardStopsOnlyTheHAndKHandlers)
     window->updating = false;
     EXPECT_EQ(Drawings(*window, [&] { window->HSlider().SetValue(8); }), 1);
     EXPECT_EQ(Drawings(*window, [&] { window->KSlider().SetValue(8); }), 1);
+}
+
+// An exception from a slider that a switch writes leaves the switch, and with it the
+// guard: the H and K sliders go on updating the window afterwards.
+TEST_F(ParabolaFormsTest, AnExceptionLeavingASwitchEndsTheGuard)
+{
+    for (auto const command : { Command::PolynomialForm, Command::VertexForm }) {
+        SCOPED_TRACE(command == Command::PolynomialForm ? "polynomial form" : "vertex form");
+        auto window = OpenWindow();
+        Prepare(*window, true, 40, 20, -20);
+        bool thrown = false;
+        window->HSlider().AddValueChangedHandler([&thrown, &parabola = *window](Slider& slider) {
+            if (!std::exchange(thrown, true))
+                throw RuntimeException("the slider failed");
+            parabola.HSlider_ValueChanged(slider);
+        });
+        EXPECT_THROW(command == Command::PolynomialForm ? window->QuadraticPolynomialForm_Action() : window->QuadraticVertexForm_Action(),
+            RuntimeException);
+        ASSERT_TRUE(thrown);
+        EXPECT_FALSE(window->updating);
+        EXPECT_EQ(Drawings(*window, [&] { window->HSlider().SetValue(window->HSlider().Value() + 1); }), 1);
+        EXPECT_EQ(Drawings(*window, [&] { window->KSlider().SetValue(window->KSlider().Value() + 1); }), 1);
+        window->Close();
+        Reset();
+    }
 }
 
 }

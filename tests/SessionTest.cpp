@@ -39,7 +39,14 @@
 namespace {
 
 constexpr std::uint64_t DefaultSeed = 20240501;
+// The sanitizer build runs each action many times slower. A tenth of the session
+// there still takes every kind of action, most kinds dozens of times and the rarest
+// (closing the parabola window) a few; the optimised build walks the whole session.
+#if defined(GRAPH_EXPLORER_SANITIZE)
+constexpr std::int64_t DefaultActions = 2000;
+#else
 constexpr std::int64_t DefaultActions = 20000;
+#endif
 // More open windows make every check slower and add nothing new.
 constexpr std::size_t MaxWindows = 6;
 
