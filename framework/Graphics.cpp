@@ -5,11 +5,9 @@
 #include <cstring>
 #include <utility>
 
-namespace {
+#include "framework/WideDivision.h"
 
-// The exact start of a clipped line takes products of a coordinate (up to 32 bits)
-// and twice a length (up to 34 bits), which 64 bits cannot hold.
-__extension__ typedef __int128 i128;
+namespace {
 
 constexpr std::uint32_t White = 0xFFFFFFFF;
 constexpr std::uint32_t OpaqueBlack = 0xFF000000;
@@ -23,19 +21,6 @@ void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t color)
         std::memset(first, static_cast<int>(low_byte), count * sizeof color);
     else
         std::fill_n(first, count, color);
-}
-
-i128 FloorDiv(i128 numerator, i128 denominator)
-{
-    i128 quotient = numerator / denominator;
-    if (numerator % denominator != 0 && ((numerator < 0) != (denominator < 0)))
-        --quotient;
-    return quotient;
-}
-
-i128 CeilDiv(i128 numerator, i128 denominator)
-{
-    return -FloorDiv(-numerator, denominator);
 }
 
 // Puts the pixels of a line along its major axis a, from (a1, b1) to (a2, b2) with
@@ -59,45 +44,48 @@ void RasterizeAlongMajorAxis(std::int64_t a1, std::int64_t b1, std::int64_t a2, 
     }
 
     // Steps n = a - a1 that lie inside the area along a.
-    i128 first = std::max<std::int64_t>(0, -a1);
-    i128 last = std::min<std::int64_t>(da, a_limit - 1 - a1);
+    std::int64_t first = std::max<std::int64_t>(0, -a1);
+    std::int64_t last = std::min<std::int64_t>(da, a_limit - 1 - a1);
 
     // And those whose b lies inside it: b(n) is monotonic, so they form one run too.
-    i128 const denominator = i128 { 2 } * da;
-    i128 const step = i128 { 2 } * db;
+    // b(n) >= 0 <=> n * step >= -b1 * denominator - rounding, and b(n) < b_limit <=>
+    // n * step <= (b_limit - b1) * denominator - rounding - 1. Those products of a
+    // coordinate (up to 32 bits) and twice a length (up to 34 bits), and that of a step
+    // and the step count below, can pass 64 bits: the divisions take them whole.
+    std::int64_t const denominator = 2 * da;
+    std::int64_t const step = 2 * db;
     // Just under half the denominator, so that exact halves round down.
-    i128 const rounding = da - 1;
-    i128 const below_top = i128 { -b1 } * denominator - rounding;               // b(n) >= 0 <=> n * step >= this
-    i128 const above_bottom = i128 { b_limit - b1 } * denominator - rounding - 1; // b(n) < b_limit <=> n * step <= this
-    if (db > 0) {
-        first = std::max(first, CeilDiv(below_top, step));
-        last = std::min(last, FloorDiv(above_bottom, step));
-    } else if (db < 0) {
-        first = std::max(first, CeilDiv(above_bottom, step));
-        last = std::min(last, FloorDiv(below_top, step));
-    } else if (b1 < 0 || b1 >= b_limit) {
-        return;
+    std::int64_t const rounding = da - 1;
+    // A line with both ends inside the area across it, as nearly every line is, stays
+    // inside it, since b(n) lies between b1 and b2; then no division is needed.
+    if (std::min(b1, b2) < 0 || std::max(b1, b2) >= b_limit) {
+        if (db > 0) {
+            first = std::max(first, CeilDivide(-b1, denominator, -rounding, step));
+            last = std::min(last, FloorDivide(b_limit - b1, denominator, -rounding - 1, step).quotient);
+        } else if (db < 0) {
+            first = std::max(first, CeilDivide(b_limit - b1, denominator, -rounding - 1, step));
+            last = std::min(last, FloorDivide(-b1, denominator, -rounding, step).quotient);
+        } else {
+            return;
+        }
     }
     if (first > last)
         return;
 
-    i128 const numerator = first * step + rounding;
-    i128 const quotient = FloorDiv(numerator, denominator);
-    // From here every value is bounded by the area and by 2 da, so 64 bits hold it.
-    auto remainder = static_cast<std::int64_t>(numerator - quotient * denominator);
-    auto const den = static_cast<std::int64_t>(denominator);
-    auto const inc = static_cast<std::int64_t>(step);
-    auto a = static_cast<std::int64_t>(a1 + first);
-    auto b = static_cast<std::int64_t>(b1 + quotient);
-    for (auto count = static_cast<std::int64_t>(last - first); count >= 0; --count) {
+    // From here every value is bounded by the area and by 2 da, so 64 bits hold it. A
+    // run from the line's first end starts with b1 and half the denominator less one.
+    auto [quotient, remainder] = first == 0 ? FloorQuotient { 0, rounding } : FloorDivide(first, step, rounding, denominator);
+    std::int64_t a = a1 + first;
+    std::int64_t b = b1 + quotient;
+    for (std::int64_t count = last - first; count >= 0; --count) {
         plot(a, b);
         ++a;
-        remainder += inc;
-        if (remainder >= den) {
-            remainder -= den;
+        remainder += step;
+        if (remainder >= denominator) {
+            remainder -= denominator;
             ++b;
         } else if (remainder < 0) {
-            remainder += den;
+            remainder += denominator;
             --b;
         }
     }

@@ -22,8 +22,6 @@
 
 namespace {
 
-__extension__ typedef __int128 i128;
-
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::uint32_t White = 0xFFFFFF;
@@ -73,12 +71,24 @@ PixelSet RectPixels(std::int64_t left, std::int64_t top, std::int64_t width, std
     return pixels;
 }
 
-std::int64_t FloorDiv(i128 numerator, i128 denominator)
+// floor((2 n db + da - 1) / 2 da) for 0 <= n <= da and |db| <= da, whose numerator
+// can pass 64 bits, computed apart from the surface's own arithmetic: a floating
+// estimate, at most one off, corrected by the remainder, which is small and so comes
+// out exact from arithmetic modulo 2^64.
+std::int64_t LineOffset(std::int64_t n, std::int64_t db, std::int64_t da)
 {
-    i128 quotient = numerator / denominator;
-    if (numerator % denominator != 0 && (numerator < 0) != (denominator < 0))
+    std::int64_t const denominator = 2 * da;
+    auto quotient = static_cast<std::int64_t>(std::floor((2.0 * static_cast<double>(n) * static_cast<double>(db)
+                                                             + static_cast<double>(da - 1))
+        / static_cast<double>(denominator)));
+    std::uint64_t const numerator
+        = 2 * static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(db) + static_cast<std::uint64_t>(da - 1);
+    auto remainder = static_cast<std::int64_t>(numerator - static_cast<std::uint64_t>(quotient) * static_cast<std::uint64_t>(denominator));
+    for (; remainder < 0; remainder += denominator)
         --quotient;
-    return static_cast<std::int64_t>(quotient);
+    for (; remainder >= denominator; remainder -= denominator)
+        ++quotient;
+    return quotient;
 }
 
 // The line's pixels on a surface, evaluated directly at every visible step of its
@@ -101,7 +111,7 @@ PixelSet ReferenceLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
     for (std::int64_t a = std::max<std::int64_t>(x1, 0); a <= std::min(x2, width - 1); ++a) {
         std::int64_t b = y1;
         if (x2 != x1)
-            b += FloorDiv(i128 { 2 } * (a - x1) * (y2 - y1) + (x2 - x1) - 1, i128 { 2 } * (x2 - x1));
+            b += LineOffset(a - x1, y2 - y1, x2 - x1);
         if (b >= 0 && b < height)
             pixels.insert(along_x ? Point { a, b } : Point { b, a });
     }
