@@ -513,6 +513,35 @@ TEST(GraphicsTest, ResizeClearsTheSurfaceToWhite)
         ASSERT_EQ(device.pixels[static_cast<std::size_t>(i)], 0xFFFFFFFFu) << i;
 }
 
+// A surface too large to make fails with the runtime's exception and leaves the old
+// one whole: a device size past the 32-bit range, and on a 32-bit target a count of
+// device pixels past its address space (65536 x 65536 would wrap round to none).
+TEST(GraphicsTest, SurfaceTooLargeFailsAndKeepsTheOldOne)
+{
+    struct Case {
+        std::int32_t width, height;
+        double ratio;
+        bool address_space_only;
+    };
+    Case const cases[] = {
+        { 1, 1, 1e300, false },
+        { 4, 3, 2147483647.0, false },
+        { 65536, 65536, 1.0, true },
+        { 32000, 32000, 3.0, true },
+    };
+    for (auto const& c : cases) {
+        if (c.address_space_only && sizeof(std::size_t) > 4)
+            continue;
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.ratio);
+        auto g = Surface(4, 3);
+        g->FillRect(1, 1, 1, 1);
+        EXPECT_THROW(Testing::ResizeSurface(*g, c.width, c.height, c.ratio), RuntimeException);
+        EXPECT_EQ(g->Width(), 4);
+        EXPECT_EQ(g->Height(), 3);
+        EXPECT_EQ(DrawnPixels(*g), (PixelSet { { 1, 1 } }));
+    }
+}
+
 TEST(GraphicsTest, RecordsEveryCallAsGivenOnlyWhileRecording)
 {
     auto const draw = [](Graphics& g) {
