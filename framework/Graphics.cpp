@@ -13,7 +13,9 @@ constexpr std::uint32_t White = 0xFFFFFFFF;
 constexpr std::uint32_t OpaqueBlack = 0xFF000000;
 
 // memset is the fastest fill the C library has (wide and non-temporal stores on
-// large areas); it serves every colour whose four bytes are equal, white among them.
+// large areas), but it repeats a single byte. Every colour drawn here is opaque, so
+// white, the background that each drawing starts with, is the one whose four bytes
+// are equal and the one that it fills.
 void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t color)
 {
     std::uint32_t const low_byte = color & 0xFF;
