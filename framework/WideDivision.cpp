@@ -50,7 +50,7 @@ UnsignedQuotient UnsignedDivide(Wide numerator, std::uint64_t divisor)
 {
     if (numerator.high >= divisor)
         return { true, 0, 0 };
-    // Every numerator of a line on the surface has no high half.
+    // A small numerator, as nearly every line has, needs no long division.
     if (numerator.high == 0)
         return { false, numerator.low / divisor, numerator.low % divisor };
     std::uint64_t quotient = 0;
