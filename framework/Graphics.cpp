@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <utility>
 
-namespace {
+#include "framework/WideDivision.h"
 
-// The exact start of a clipped line takes products of a coordinate (up to 32 bits)
-// and twice a length (up to 34 bits), which 64 bits cannot hold.
-__extension__ typedef __int128 i128;
+namespace {
 
 constexpr std::uint32_t White = 0xFFFFFFFF;
 constexpr std::uint32_t OpaqueBlack = 0xFF000000;
 
 // memset is the fastest fill the C library has (wide and non-temporal stores on
-// large areas); it serves every colour whose four bytes are equal, white among them.
+// large areas), but it repeats a single byte. Every colour drawn here is opaque, so
+// white, the background that each drawing starts with, is the one whose four bytes
+// are equal and the one that it fills.
 void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t color)
 {
     std::uint32_t const low_byte = color & 0xFF;
@@ -24,19 +23,6 @@ void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t color)
         std::memset(first, static_cast<int>(low_byte), count * sizeof color);
     else
         std::fill_n(first, count, color);
-}
-
-i128 FloorDiv(i128 numerator, i128 denominator)
-{
-    i128 quotient = numerator / denominator;
-    if (numerator % denominator != 0 && ((numerator < 0) != (denominator < 0)))
-        --quotient;
-    return quotient;
-}
-
-i128 CeilDiv(i128 numerator, i128 denominator)
-{
-    return -FloorDiv(-numerator, denominator);
 }
 
 // Puts the pixels of a line along its major axis a, from (a1, b1) to (a2, b2) with
@@ -60,45 +46,48 @@ void RasterizeAlongMajorAxis(std::int64_t a1, std::int64_t b1, std::int64_t a2, 
     }
 
     // Steps n = a - a1 that lie inside the area along a.
-    i128 first = std::max<std::int64_t>(0, -a1);
-    i128 last = std::min<std::int64_t>(da, a_limit - 1 - a1);
+    std::int64_t first = std::max<std::int64_t>(0, -a1);
+    std::int64_t last = std::min<std::int64_t>(da, a_limit - 1 - a1);
 
     // And those whose b lies inside it: b(n) is monotonic, so they form one run too.
-    i128 const denominator = i128 { 2 } * da;
-    i128 const step = i128 { 2 } * db;
+    // b(n) >= 0 <=> n * step >= -b1 * denominator - rounding, and b(n) < b_limit <=>
+    // n * step <= (b_limit - b1) * denominator - rounding - 1. Those products of a
+    // coordinate (up to 32 bits) and twice a length (up to 34 bits), and that of a step
+    // and the step count below, can pass 64 bits: the divisions take them whole.
+    std::int64_t const denominator = 2 * da;
+    std::int64_t const step = 2 * db;
     // Just under half the denominator, so that exact halves round down.
-    i128 const rounding = da - 1;
-    i128 const below_top = i128 { -b1 } * denominator - rounding;               // b(n) >= 0 <=> n * step >= this
-    i128 const above_bottom = i128 { b_limit - b1 } * denominator - rounding - 1; // b(n) < b_limit <=> n * step <= this
-    if (db > 0) {
-        first = std::max(first, CeilDiv(below_top, step));
-        last = std::min(last, FloorDiv(above_bottom, step));
-    } else if (db < 0) {
-        first = std::max(first, CeilDiv(above_bottom, step));
-        last = std::min(last, FloorDiv(below_top, step));
-    } else if (b1 < 0 || b1 >= b_limit) {
-        return;
+    std::int64_t const rounding = da - 1;
+    // A line with both ends inside the area across it, as nearly every line is, stays
+    // inside it, since b(n) lies between b1 and b2; then no division is needed.
+    if (std::min(b1, b2) < 0 || std::max(b1, b2) >= b_limit) {
+        if (db > 0) {
+            first = std::max(first, CeilDivide(-b1, denominator, -rounding, step));
+            last = std::min(last, FloorDivide(b_limit - b1, denominator, -rounding - 1, step).quotient);
+        } else if (db < 0) {
+            first = std::max(first, CeilDivide(b_limit - b1, denominator, -rounding - 1, step));
+            last = std::min(last, FloorDivide(-b1, denominator, -rounding, step).quotient);
+        } else {
+            return;
+        }
     }
     if (first > last)
         return;
 
-    i128 const numerator = first * step + rounding;
-    i128 const quotient = FloorDiv(numerator, denominator);
-    // From here every value is bounded by the area and by 2 da, so 64 bits hold it.
-    auto remainder = static_cast<std::int64_t>(numerator - quotient * denominator);
-    auto const den = static_cast<std::int64_t>(denominator);
-    auto const inc = static_cast<std::int64_t>(step);
-    auto a = static_cast<std::int64_t>(a1 + first);
-    auto b = static_cast<std::int64_t>(b1 + quotient);
-    for (auto count = static_cast<std::int64_t>(last - first); count >= 0; --count) {
+    // From here every value is bounded by the area and by 2 da, so 64 bits hold it. A
+    // run from the line's first end starts with b1 and half the denominator less one.
+    auto [quotient, remainder] = first == 0 ? FloorQuotient { 0, rounding } : FloorDivide(first, step, rounding, denominator);
+    std::int64_t a = a1 + first;
+    std::int64_t b = b1 + quotient;
+    for (std::int64_t count = last - first; count >= 0; --count) {
         plot(a, b);
         ++a;
-        remainder += inc;
-        if (remainder >= den) {
-            remainder -= den;
+        remainder += step;
+        if (remainder >= denominator) {
+            remainder -= denominator;
             ++b;
         } else if (remainder < 0) {
-            remainder += den;
+            remainder += denominator;
             --b;
         }
     }
@@ -106,11 +95,7 @@ void RasterizeAlongMajorAxis(std::int64_t a1, std::int64_t b1, std::int64_t a2, 
 
 }
 
-Graphics::Graphics()
-{
-    m_column_starts.assign(1, 0);
-    m_row_starts.assign(1, 0);
-}
+Graphics::Graphics() = default;
 
 Graphics::~Graphics() = default;
 
@@ -189,13 +174,13 @@ void Graphics::DrawRect(std::int32_t left, std::int32_t top, std::int32_t width,
         // Each side is as thick as a line and lies where a line along it would; along
         // its length it reaches the far edge of the sides it meets, so the corners are
         // whole, or the surface's edge where those sides are clipped away.
-        std::int64_t const thickness = m_line_width;
-        std::int64_t const device_left = left >= 0 ? m_column_line_starts[static_cast<std::size_t>(first_column)] : 0;
+        std::int64_t const thickness = m_columns.LineWidth();
+        std::int64_t const device_left = left >= 0 ? m_columns.LineStart(first_column) : 0;
         std::int64_t const device_right
-            = right <= m_width ? m_column_line_starts[static_cast<std::size_t>(last_column)] + thickness : m_device_width;
-        std::int64_t const device_top = top >= 0 ? m_row_line_starts[static_cast<std::size_t>(first_row)] : 0;
+            = right <= m_width ? m_columns.LineStart(last_column) + thickness : m_columns.DeviceSize();
+        std::int64_t const device_top = top >= 0 ? m_rows.LineStart(first_row) : 0;
         std::int64_t const device_bottom
-            = bottom <= m_height ? m_row_line_starts[static_cast<std::size_t>(last_row)] + thickness : m_device_height;
+            = bottom <= m_height ? m_rows.LineStart(last_row) + thickness : m_rows.DeviceSize();
         if (top >= 0)
             FillDeviceBlock(device_left, device_top, device_right, device_top + thickness);
         if (bottom <= m_height)
@@ -212,9 +197,9 @@ std::uint32_t Graphics::Pixel(std::int32_t x, std::int32_t y) const
 {
     if (x < 0 || x >= m_width || y < 0 || y >= m_height)
         return 0;
-    auto const row = static_cast<std::size_t>(ReadPosition(m_row_starts, m_row_line_starts, m_line_width, y));
-    auto const column = static_cast<std::size_t>(ReadPosition(m_column_starts, m_column_line_starts, m_line_width, x));
-    return m_pixels[row * static_cast<std::size_t>(m_device_width) + column] & 0xFFFFFF;
+    auto const row = static_cast<std::size_t>(m_rows.ReadPosition(y));
+    auto const column = static_cast<std::size_t>(m_columns.ReadPosition(x));
+    return m_pixels[row * static_cast<std::size_t>(m_columns.DeviceSize()) + column] & 0xFFFFFF;
 }
 
 void Graphics::Resize(FrameworkKey, std::int32_t width, std::int32_t height, double device_pixel_ratio)
@@ -225,27 +210,21 @@ void Graphics::Resize(FrameworkKey, std::int32_t width, std::int32_t height, dou
 
     // Everything is allocated before anything changes, so a surface too large to
     // allocate leaves the old one whole.
-    auto column_starts = BlockStarts(width, device_pixel_ratio);
-    auto row_starts = BlockStarts(height, device_pixel_ratio);
-    // A whole ratio gives lines their blocks' size; halves round up, so that a line at
-    // 1.5 or 2.5 is no thinner than the wider blocks around it.
-    auto const line_width = static_cast<std::int32_t>(std::min(std::round(device_pixel_ratio), 2147483647.0));
-    auto column_line_starts = LineStarts(column_starts, line_width);
-    auto row_line_starts = LineStarts(row_starts, line_width);
-    std::vector<std::uint32_t> pixels(
-        static_cast<std::size_t>(column_starts.back()) * static_cast<std::size_t>(row_starts.back()), White);
+    DeviceGrid columns(width, device_pixel_ratio);
+    DeviceGrid rows(height, device_pixel_ratio);
+    // Counted in 64 bits: on a 32-bit target a count past size_t would wrap round to a
+    // buffer smaller than the surface.
+    std::uint64_t const count = static_cast<std::uint64_t>(columns.DeviceSize()) * static_cast<std::uint64_t>(rows.DeviceSize());
+    if (count > std::vector<std::uint32_t>().max_size())
+        throw RuntimeException("the drawing surface is too large");
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(count), White);
 
     m_width = width;
     m_height = height;
     m_device_pixel_ratio = device_pixel_ratio;
     m_unit_ratio = device_pixel_ratio == 1.0;
-    m_device_width = column_starts.back();
-    m_device_height = row_starts.back();
-    m_column_starts = std::move(column_starts);
-    m_row_starts = std::move(row_starts);
-    m_line_width = line_width;
-    m_column_line_starts = std::move(column_line_starts);
-    m_row_line_starts = std::move(row_line_starts);
+    m_columns = std::move(columns);
+    m_rows = std::move(rows);
     m_pixels = std::move(pixels);
 }
 
@@ -261,51 +240,6 @@ void Graphics::SetChangeListener(FrameworkKey, std::function<void()> listener)
     m_change_listener = std::move(listener);
 }
 
-std::vector<std::int32_t> Graphics::BlockStarts(std::int32_t size, double ratio)
-{
-    // Logical pixel i covers device pixels floor(i * ratio) up to floor((i + 1) * ratio);
-    // the last one ends at the rounded device size. Every block keeps at least one
-    // device pixel, also where the product's rounding would close one up.
-    std::vector<std::int32_t> starts(static_cast<std::size_t>(size) + 1);
-    std::int64_t previous = -1;
-    for (std::int32_t i = 0; i <= size; ++i) {
-        double edge = i < size ? std::floor(i * ratio) : std::round(i * ratio);
-        auto start = std::max(static_cast<std::int64_t>(std::min(edge, 4294967296.0)), previous + 1);
-        if (start > std::numeric_limits<std::int32_t>::max())
-            throw RuntimeException("the drawing surface is too large");
-        starts[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(start);
-        previous = start;
-    }
-    return starts;
-}
-
-std::vector<std::int32_t> Graphics::LineStarts(std::vector<std::int32_t> const& block_starts, std::int32_t line_width)
-{
-    // A line lies in the middle of its pixel's block, half a device pixel later where
-    // the block leaves an odd number beside it; in a block narrower than the line it
-    // starts with the block and reaches into the next one. The last line is moved in
-    // where it would end beyond the surface, so that it ends on the surface's edge.
-    std::size_t const count = block_starts.size() - 1;
-    std::int64_t const last_start = std::int64_t { block_starts.back() } - line_width;
-    std::vector<std::int32_t> starts(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::int64_t const block = std::int64_t { block_starts[i + 1] } - block_starts[i];
-        std::int64_t const start = block_starts[i] + std::max<std::int64_t>(0, (block - line_width + 1) / 2);
-        starts[i] = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::min(start, last_start)));
-    }
-    return starts;
-}
-
-std::int64_t Graphics::ReadPosition(std::vector<std::int32_t> const& block_starts,
-    std::vector<std::int32_t> const& line_starts, std::int32_t line_width, std::int32_t i)
-{
-    // Where lines are thicker than the narrower blocks, the lines through two
-    // neighbouring pixels share a device pixel; the last device pixel that a line
-    // through this pixel has in the pixel's own block is not one of those.
-    auto const index = static_cast<std::size_t>(i);
-    return std::min<std::int64_t>(std::int64_t { line_starts[index] } + line_width, block_starts[index + 1]) - 1;
-}
-
 void Graphics::FillLogical(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
 {
     left = std::max<std::int64_t>(left, 0);
@@ -314,14 +248,13 @@ void Graphics::FillLogical(std::int64_t left, std::int64_t top, std::int64_t rig
     bottom = std::min<std::int64_t>(bottom, m_height);
     if (left >= right || top >= bottom)
         return;
-    FillDeviceBlock(m_column_starts[static_cast<std::size_t>(left)], m_row_starts[static_cast<std::size_t>(top)],
-        m_column_starts[static_cast<std::size_t>(right)], m_row_starts[static_cast<std::size_t>(bottom)]);
+    FillDeviceBlock(m_columns.BlockStart(left), m_rows.BlockStart(top), m_columns.BlockStart(right), m_rows.BlockStart(bottom));
 }
 
 void Graphics::FillDeviceBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
 {
     std::uint32_t const color = OpaqueBlack | m_fore_color;
-    auto const stride = static_cast<std::size_t>(m_device_width);
+    auto const stride = static_cast<std::size_t>(m_columns.DeviceSize());
     auto const columns = static_cast<std::size_t>(right - left);
     std::uint32_t* row = m_pixels.data() + static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(left);
     // Whole rows lie next to one another, so the block is one run of pixels; a fill
@@ -341,25 +274,24 @@ void Graphics::PlotLineStep(std::int64_t x, std::int64_t y, std::int64_t& previo
     // across it, the line's thickness. Where the line steps across and the two pixels'
     // runs do not touch (blocks wider than the line), the device pixels between them
     // are taken here too, so that a curve stays connected.
-    auto const& line_starts = along_x ? m_row_line_starts : m_column_line_starts;
+    DeviceGrid const& across = along_x ? m_rows : m_columns;
     std::int64_t const minor = along_x ? y : x;
-    std::int64_t across_first = line_starts[static_cast<std::size_t>(minor)];
-    std::int64_t across_end = across_first + m_line_width;
+    std::int64_t const line_width = across.LineWidth();
+    std::int64_t across_first = across.LineStart(minor);
+    std::int64_t across_end = across_first + line_width;
     if (previous_minor >= 0) {
-        std::int64_t const previous_first = line_starts[static_cast<std::size_t>(previous_minor)];
-        across_first = std::min(across_first, previous_first + m_line_width);
+        std::int64_t const previous_first = across.LineStart(previous_minor);
+        across_first = std::min(across_first, previous_first + line_width);
         across_end = std::max(across_end, previous_first);
     }
     previous_minor = minor;
 
     // A few device pixels each way: a plain loop beats a call to a fill.
-    auto const column = static_cast<std::size_t>(x);
-    auto const row = static_cast<std::size_t>(y);
-    std::int64_t const left = along_x ? m_column_starts[column] : across_first;
-    std::int64_t const right = along_x ? m_column_starts[column + 1] : across_end;
-    std::int64_t const top = along_x ? across_first : m_row_starts[row];
-    std::int64_t const bottom = along_x ? across_end : m_row_starts[row + 1];
-    auto const stride = static_cast<std::size_t>(m_device_width);
+    std::int64_t const left = along_x ? m_columns.BlockStart(x) : across_first;
+    std::int64_t const right = along_x ? m_columns.BlockStart(x + 1) : across_end;
+    std::int64_t const top = along_x ? across_first : m_rows.BlockStart(y);
+    std::int64_t const bottom = along_x ? across_end : m_rows.BlockStart(y + 1);
+    auto const stride = static_cast<std::size_t>(m_columns.DeviceSize());
     auto const columns = static_cast<std::size_t>(right - left);
     std::uint32_t const color = OpaqueBlack | m_fore_color;
     std::uint32_t* pixel = m_pixels.data() + static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(left);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "framework/DeviceGrid.h"
 #include "framework/FrameworkKey.h"
 #include "framework/GraphicsObserver.h"
 #include "framework/Object.h"
@@ -46,8 +47,8 @@ public:
     // pixels at (DevicePixelRatio after Resize).
     static double SurfaceRatio(double device_pixel_ratio);
     double DevicePixelRatio(FrameworkKey) const { return m_device_pixel_ratio; }
-    std::int32_t DeviceWidth(FrameworkKey) const { return m_device_width; }
-    std::int32_t DeviceHeight(FrameworkKey) const { return m_device_height; }
+    std::int32_t DeviceWidth(FrameworkKey) const { return m_columns.DeviceSize(); }
+    std::int32_t DeviceHeight(FrameworkKey) const { return m_rows.DeviceSize(); }
     // Device pixels, row by row, each 0xFFRRGGBB.
     std::uint32_t const* DevicePixels(FrameworkKey) const { return m_pixels.data(); }
     void SetChangeListener(FrameworkKey, std::function<void()> listener);
@@ -57,10 +58,6 @@ public:
     void SetObserver(FrameworkKey, GraphicsObserver* observer) { m_observer = observer; }
 
 private:
-    static std::vector<std::int32_t> BlockStarts(std::int32_t size, double ratio);
-    static std::vector<std::int32_t> LineStarts(std::vector<std::int32_t> const& block_starts, std::int32_t line_width);
-    static std::int64_t ReadPosition(std::vector<std::int32_t> const& block_starts,
-        std::vector<std::int32_t> const& line_starts, std::int32_t line_width, std::int32_t i);
     void FillLogical(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void FillDeviceBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     template<bool along_x>
@@ -70,18 +67,9 @@ private:
     std::int32_t m_width { 0 };
     std::int32_t m_height { 0 };
     double m_device_pixel_ratio { 1.0 };
-    std::int32_t m_device_width { 0 };
-    std::int32_t m_device_height { 0 };
     bool m_unit_ratio { true };
-    // The first device column (row) of each logical column (row), and the device
-    // width (height) after the last.
-    std::vector<std::int32_t> m_column_starts;
-    std::vector<std::int32_t> m_row_starts;
-    // How many device pixels thick a line is, and the first device column (row) of a
-    // vertical (horizontal) line through each logical column (row).
-    std::int32_t m_line_width { 1 };
-    std::vector<std::int32_t> m_column_line_starts;
-    std::vector<std::int32_t> m_row_line_starts;
+    DeviceGrid m_columns;
+    DeviceGrid m_rows;
     std::uint32_t m_fore_color { 0 };
     std::vector<std::uint32_t> m_pixels;
     GraphicsObserver* m_observer { nullptr };

@@ -15,14 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/DeviceGrid.h"
 #include "framework/Graphics.h"
 #include "framework/testing/GraphicsRecorder.h"
 #include "framework/testing/SurfaceSupport.h"
 #include "parabola/GraphView.h"
 
 namespace {
-
-__extension__ typedef __int128 i128;
 
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
@@ -73,12 +72,24 @@ PixelSet RectPixels(std::int64_t left, std::int64_t top, std::int64_t width, std
     return pixels;
 }
 
-std::int64_t FloorDiv(i128 numerator, i128 denominator)
+// floor((2 n db + da - 1) / 2 da) for 0 <= n <= da and |db| <= da, whose numerator
+// can pass 64 bits, computed apart from the surface's own arithmetic: a floating
+// estimate, at most one off, corrected by the remainder, which is small and so comes
+// out exact from arithmetic modulo 2^64.
+std::int64_t LineOffset(std::int64_t n, std::int64_t db, std::int64_t da)
 {
-    i128 quotient = numerator / denominator;
-    if (numerator % denominator != 0 && (numerator < 0) != (denominator < 0))
+    std::int64_t const denominator = 2 * da;
+    auto quotient = static_cast<std::int64_t>(std::floor((2.0 * static_cast<double>(n) * static_cast<double>(db)
+                                                             + static_cast<double>(da - 1))
+        / static_cast<double>(denominator)));
+    std::uint64_t const numerator
+        = 2 * static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(db) + static_cast<std::uint64_t>(da - 1);
+    auto remainder = static_cast<std::int64_t>(numerator - static_cast<std::uint64_t>(quotient) * static_cast<std::uint64_t>(denominator));
+    for (; remainder < 0; remainder += denominator)
         --quotient;
-    return static_cast<std::int64_t>(quotient);
+    for (; remainder >= denominator; remainder -= denominator)
+        ++quotient;
+    return quotient;
 }
 
 // The line's pixels on a surface, evaluated directly at every visible step of its
@@ -101,7 +112,7 @@ PixelSet ReferenceLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
     for (std::int64_t a = std::max<std::int64_t>(x1, 0); a <= std::min(x2, width - 1); ++a) {
         std::int64_t b = y1;
         if (x2 != x1)
-            b += FloorDiv(i128 { 2 } * (a - x1) * (y2 - y1) + (x2 - x1) - 1, i128 { 2 } * (x2 - x1));
+            b += LineOffset(a - x1, y2 - y1, x2 - x1);
         if (b >= 0 && b < height)
             pixels.insert(along_x ? Point { a, b } : Point { b, a });
     }
@@ -128,37 +139,199 @@ std::vector<std::string> Sketch(Testing::DeviceImage const& image)
     return rows;
 }
 
+struct RectCase {
+    std::int32_t left, top, width, height;
+    friend std::ostream& operator<<(std::ostream& out, RectCase const& c)
+    {
+        return out << c.left << ", " << c.top << ", " << c.width << ", " << c.height;
+    }
+};
+
+// Rectangles on a 10 x 8 surface: inside it, across each edge and corner, one and two
+// pixels wide or high, empty, and out to the 32-bit limits.
+constexpr RectCase RectCases[] = {
+    { 2, 3, 4, 2 },
+    { 0, 0, 10, 8 },
+    { -5, -5, 7, 7 },
+    { 8, 6, 5, 5 },
+    { 4, 4, 1, 1 },
+    { 1, 2, 6, 1 },
+    { 3, 1, 1, 5 },
+    { 2, 2, 2, 2 },
+    { 1, 1, 4, 4 },
+    { 0, 0, 0, 5 },
+    { 0, 0, 5, -1 },
+    { -10, 2, Int32Max, 3 },
+    { Int32Max - 1, 0, Int32Max, 1 },
+    { Int32Min, Int32Min, Int32Max, Int32Max },
+    { Int32Min, 0, Int32Max, Int32Max },
+};
+
 TEST(GraphicsTest, FillRectAndDrawRectCoverExactlyTheirArea)
 {
-    struct Case {
-        std::int32_t left, top, width, height;
-    };
-    Case const cases[] = {
-        { 2, 3, 4, 2 },
-        { 0, 0, 10, 8 },
-        { -5, -5, 7, 7 },
-        { 8, 6, 5, 5 },
-        { 4, 4, 1, 1 },
-        { 1, 2, 6, 1 },
-        { 3, 1, 1, 5 },
-        { 2, 2, 2, 2 },
-        { 0, 0, 0, 5 },
-        { 0, 0, 5, -1 },
-        { -10, 2, Int32Max, 3 },
-        { Int32Max - 1, 0, Int32Max, 1 },
-        { Int32Min, Int32Min, Int32Max, Int32Max },
-        { Int32Min, 0, Int32Max, Int32Max },
-    };
-    for (auto const& c : cases) {
+    for (auto const& c : RectCases) {
         auto fill = Surface(10, 8);
         fill->FillRect(c.left, c.top, c.width, c.height);
         EXPECT_EQ(DrawnPixels(*fill), RectPixels(c.left, c.top, c.width, c.height, 10, 8, false))
-            << "FillRect " << c.left << ", " << c.top << ", " << c.width << ", " << c.height;
+            << "FillRect " << c;
 
         auto outline = Surface(10, 8);
         outline->DrawRect(c.left, c.top, c.width, c.height);
         EXPECT_EQ(DrawnPixels(*outline), RectPixels(c.left, c.top, c.width, c.height, 10, 8, true))
-            << "DrawRect " << c.left << ", " << c.top << ", " << c.width << ", " << c.height;
+            << "DrawRect " << c;
+    }
+}
+
+// The logical pixel whose block holds each device pixel along the grid's axis.
+std::vector<std::int64_t> BlockOwners(DeviceGrid const& grid)
+{
+    std::vector<std::int64_t> owners;
+    for (std::int32_t i = 0; i < grid.Size(); ++i)
+        owners.insert(owners.end(), static_cast<std::size_t>(grid.BlockStart(i + 1) - grid.BlockStart(i)), i);
+    return owners;
+}
+
+// The black device pixels of a surface, as (column, row).
+PixelSet DeviceDrawn(Graphics const& g)
+{
+    auto const image = Testing::DeviceImageOf(g);
+    PixelSet pixels;
+    for (std::int32_t y = 0; y < image.height; ++y) {
+        for (std::int32_t x = 0; x < image.width; ++x) {
+            if (image.pixels[static_cast<std::size_t>(y * image.width + x)] == 0xFF000000)
+                pixels.insert({ x, y });
+        }
+    }
+    return pixels;
+}
+
+PixelSet Minus(PixelSet const& a, PixelSet const& b)
+{
+    PixelSet difference;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::inserter(difference, difference.end()));
+    return difference;
+}
+
+// The columns (first) or the rows (second) that a set of pixels takes.
+std::set<std::int64_t> Coordinates(PixelSet const& pixels, std::int64_t Point::*axis)
+{
+    std::set<std::int64_t> values;
+    for (auto const& pixel : pixels)
+        values.insert(pixel.*axis);
+    return values;
+}
+
+constexpr std::int32_t RectSurfaceWidth = 10;
+constexpr std::int32_t RectSurfaceHeight = 8;
+
+std::shared_ptr<Graphics> RectDrawnOn(RectCase const& c, double ratio, bool outline)
+{
+    auto g = Surface(RectSurfaceWidth, RectSurfaceHeight, ratio);
+    if (outline)
+        g->DrawRect(c.left, c.top, c.width, c.height);
+    else
+        g->FillRect(c.left, c.top, c.width, c.height);
+    return g;
+}
+
+constexpr double FractionalRatios[] = { 1.25, 1.5, 1.75 };
+
+// At fractional ratios a rectangle covers the logical pixels that it covers at ratio 1,
+// and on the device a fill takes the whole blocks of those pixels and nothing else.
+TEST(GraphicsTest, RectanglesAtFractionalRatiosCoverWhatTheyCoverAtRatioOne)
+{
+    for (double ratio : FractionalRatios) {
+        auto const column_owners = BlockOwners(DeviceGrid(RectSurfaceWidth, ratio));
+        auto const row_owners = BlockOwners(DeviceGrid(RectSurfaceHeight, ratio));
+        for (auto const& c : RectCases) {
+            SCOPED_TRACE(testing::Message() << ratio << ": " << c);
+            auto const fill = RectDrawnOn(c, ratio, false);
+            auto const filled = DrawnPixels(*RectDrawnOn(c, 1.0, false));
+            EXPECT_EQ(DrawnPixels(*fill), filled);
+            EXPECT_EQ(DrawnPixels(*RectDrawnOn(c, ratio, true)), DrawnPixels(*RectDrawnOn(c, 1.0, true)));
+
+            PixelSet filled_blocks;
+            for (std::size_t dy = 0; dy < row_owners.size(); ++dy) {
+                for (std::size_t dx = 0; dx < column_owners.size(); ++dx) {
+                    if (filled.contains({ column_owners[dx], row_owners[dy] }))
+                        filled_blocks.insert({ dx, dy });
+                }
+            }
+            auto const fill_device = DeviceDrawn(*fill);
+            EXPECT_EQ(Minus(fill_device, filled_blocks), PixelSet {}) << "filled beyond the blocks";
+            EXPECT_EQ(Minus(filled_blocks, fill_device), PixelSet {}) << "blocks left unfilled";
+        }
+    }
+}
+
+// At fractional ratios each side of an outline lies where a line along it lies, from
+// the outer edge of the side it starts at to that of the side it ends at (or the
+// surface's edge where that side is clipped away), and each corner is whole: the
+// square where the lines along its two sides cross.
+TEST(GraphicsTest, OutlineSidesLieWhereLinesAlongThemLie)
+{
+    for (double ratio : FractionalRatios) {
+        auto const column_owners = BlockOwners(DeviceGrid(RectSurfaceWidth, ratio));
+        auto const row_owners = BlockOwners(DeviceGrid(RectSurfaceHeight, ratio));
+        // The device pixels of a line along a side, at the side's own pixels. The line
+        // reaches a pixel beyond each end, so that a side of one pixel is drawn in its
+        // own direction too, and its ends are brought in to just beyond the surface,
+        // where every line through them is clipped alike.
+        auto const side = [&](bool vertical, std::int64_t at, std::int64_t from, std::int64_t to) {
+            auto const x = [](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -1, RectSurfaceWidth)); };
+            auto const y = [](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -1, RectSurfaceHeight)); };
+            auto g = Surface(RectSurfaceWidth, RectSurfaceHeight, ratio);
+            if (vertical)
+                g->DrawLine(x(at), y(from - 1), x(at), y(to + 1));
+            else
+                g->DrawLine(x(from - 1), y(at), x(to + 1), y(at));
+            PixelSet kept;
+            for (auto const& [dx, dy] : DeviceDrawn(*g)) {
+                auto const along = vertical ? row_owners[static_cast<std::size_t>(dy)] : column_owners[static_cast<std::size_t>(dx)];
+                if (along >= from && along <= to)
+                    kept.insert({ dx, dy });
+            }
+            return kept;
+        };
+
+        for (auto const& c : RectCases) {
+            if (c.width <= 0 || c.height <= 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << ratio << ": " << c);
+            std::int64_t const left = c.left;
+            std::int64_t const top = c.top;
+            std::int64_t const right = left + c.width - 1;
+            std::int64_t const bottom = top + c.height - 1;
+            PixelSet const left_side = side(true, left, top, bottom);
+            PixelSet const right_side = side(true, right, top, bottom);
+            PixelSet const top_side = side(false, top, left, right);
+            PixelSet const bottom_side = side(false, bottom, left, right);
+
+            std::int64_t const outer_left = left_side.empty() ? 0 : *Coordinates(left_side, &Point::first).begin();
+            std::int64_t const outer_right = right_side.empty() ? static_cast<std::int64_t>(column_owners.size())
+                                                                : *Coordinates(right_side, &Point::first).rbegin() + 1;
+            std::int64_t const outer_top = top_side.empty() ? 0 : *Coordinates(top_side, &Point::second).begin();
+            std::int64_t const outer_bottom = bottom_side.empty() ? static_cast<std::int64_t>(row_owners.size())
+                                                                  : *Coordinates(bottom_side, &Point::second).rbegin() + 1;
+            PixelSet expected;
+            for (auto const* side_pixels : { &left_side, &right_side, &top_side, &bottom_side }) {
+                std::copy_if(side_pixels->begin(), side_pixels->end(), std::inserter(expected, expected.end()), [&](Point const& p) {
+                    return p.first >= outer_left && p.first < outer_right && p.second >= outer_top && p.second < outer_bottom;
+                });
+            }
+            for (auto const* vertical : { &left_side, &right_side }) {
+                for (auto const* horizontal : { &top_side, &bottom_side }) {
+                    for (std::int64_t dx : Coordinates(*vertical, &Point::first)) {
+                        for (std::int64_t dy : Coordinates(*horizontal, &Point::second))
+                            expected.insert({ dx, dy });
+                    }
+                }
+            }
+
+            auto const outline = DeviceDrawn(*RectDrawnOn(c, ratio, true));
+            EXPECT_EQ(Minus(outline, expected), PixelSet {}) << "outlined where no side or corner lies";
+            EXPECT_EQ(Minus(expected, outline), PixelSet {}) << "sides or corners left out";
+        }
     }
 }
 
@@ -501,6 +674,35 @@ TEST(GraphicsTest, ResizeClearsTheSurfaceToWhite)
     auto const device = Testing::DeviceImageOf(*g);
     for (std::int32_t i = 0; i < device.width * device.height; ++i)
         ASSERT_EQ(device.pixels[static_cast<std::size_t>(i)], 0xFFFFFFFFu) << i;
+}
+
+// A surface too large to make fails with the runtime's exception and leaves the old
+// one whole: a device size past the 32-bit range, and on a 32-bit target a count of
+// device pixels past its address space (65536 x 65536 would wrap round to none).
+TEST(GraphicsTest, SurfaceTooLargeFailsAndKeepsTheOldOne)
+{
+    struct Case {
+        std::int32_t width, height;
+        double ratio;
+        bool address_space_only;
+    };
+    Case const cases[] = {
+        { 1, 1, 1e300, false },
+        { 4, 3, 2147483647.0, false },
+        { 65536, 65536, 1.0, true },
+        { 32000, 32000, 3.0, true },
+    };
+    for (auto const& c : cases) {
+        if (c.address_space_only && sizeof(std::size_t) > 4)
+            continue;
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.ratio);
+        auto g = Surface(4, 3);
+        g->FillRect(1, 1, 1, 1);
+        EXPECT_THROW(Testing::ResizeSurface(*g, c.width, c.height, c.ratio), RuntimeException);
+        EXPECT_EQ(g->Width(), 4);
+        EXPECT_EQ(g->Height(), 3);
+        EXPECT_EQ(DrawnPixels(*g), (PixelSet { { 1, 1 } }));
+    }
 }
 
 TEST(GraphicsTest, RecordsEveryCallAsGivenOnlyWhileRecording)
