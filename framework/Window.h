@@ -34,7 +34,9 @@ public:
     // Constructs the window: makes its native window, then runs Layout,
     // CreateControls and AddMenuHandlers once each, in that order, and shows the
     // window if its Visible is set. No control event is raised before
-    // CreateControls has ended.
+    // CreateControls has ended. Shown, a window opens inside its screen's free area:
+    // where its size does not fit there, Width and Height become the size that does,
+    // and the controls follow their locks as in a resize by the user.
     void Constructor();
 
     // Construction hooks.

@@ -2,12 +2,14 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QWindow>
 
 #include "framework/MenuDispatch.h"
 #include "framework/Window.h"
 #include "framework/WindowOrder.h"
 #include "framework/private/EventBoundary.h"
 #include "framework/private/KeyIssuer.h"
+#include "framework/private/NativeWindow.h"
 #include "framework/private/WindowOrder.h"
 
 FrameWindow::FrameWindow(std::weak_ptr<Window> window)
@@ -32,10 +34,31 @@ bool FrameWindow::event(QEvent* event)
                 UpdateMenuItems();
         });
         break;
+    case QEvent::Show:
+        // The native window exists from the first show on; what it is shown with is
+        // learnt from its first exposure.
+        if (!m_watching_frame && windowHandle()) {
+            m_watching_frame = true;
+            windowHandle()->installEventFilter(this);
+        }
+        break;
     default:
         break;
     }
     return QMainWindow::event(event);
+}
+
+bool FrameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        Framework::RunAtBoundary([window = m_window] {
+            auto open = window.lock();
+            if (open && open->IsOpen() && open->Native(Framework::KeyIssuer::Key()))
+                open->Native(Framework::KeyIssuer::Key())->FrameShown();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event)

@@ -12,8 +12,8 @@ class QCloseEvent;
 class QEvent;
 class Window;
 
-// A window's top level: activation, deactivation and the close button reach the
-// window through the event-dispatch boundary.
+// A window's top level: activation, deactivation, the close button and the first
+// showing of its frame reach the window through the event-dispatch boundary.
 class FrameWindow final : public QMainWindow {
 public:
     explicit FrameWindow(std::weak_ptr<Window> window);
@@ -27,8 +27,10 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     std::weak_ptr<Window> m_window;
+    bool m_watching_frame { false };
 };

@@ -6,11 +6,13 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/Application.h"
 #include "framework/ExceptionHelper.h"
 #include "framework/Window.h"
+#include "framework/WindowPlacement.h"
 
 class QApplication;
 
@@ -34,6 +36,9 @@ struct State {
     int boundary_depth { 0 };
     // The controls of windows closed while a handler may still be using them.
     std::vector<std::shared_ptr<Control>> closed_controls;
+    // The frame that the window system gave the window shown last; none until one has
+    // been shown.
+    std::optional<WindowPlacement::Frame> window_frame;
 };
 
 State& GetState();

@@ -282,6 +282,16 @@ NativeWindowState NativeState(Window& window)
     state.minimize_button = flags.testFlag(Qt::WindowMinimizeButtonHint);
     state.maximize_button = flags.testFlag(Qt::WindowMaximizeButtonHint);
     state.menu_bar_visible = main->menuWidget() && main->menuWidget()->isVisibleTo(main);
+    QRect const frame = main->frameGeometry();
+    state.frame_left = frame.left();
+    state.frame_top = frame.top();
+    state.frame_width = frame.width();
+    state.frame_height = frame.height();
+    QRect const available = main->screen()->availableGeometry();
+    state.available_left = available.left();
+    state.available_top = available.top();
+    state.available_width = available.width();
+    state.available_height = available.height();
     return state;
 }
 

@@ -86,6 +86,10 @@ struct NativeWindowState {
     bool visible { false };
     bool close_button { false }, minimize_button { false }, maximize_button { false };
     bool menu_bar_visible { false };
+    // Where the window lies on its screen, title bar and borders included, and what
+    // that screen leaves free of the desktop's panels.
+    std::int32_t frame_left { 0 }, frame_top { 0 }, frame_width { 0 }, frame_height { 0 };
+    std::int32_t available_left { 0 }, available_top { 0 }, available_width { 0 }, available_height { 0 };
 };
 NativeWindowState NativeState(Window& window);
 

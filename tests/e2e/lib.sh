@@ -334,3 +334,67 @@ use_dark_theme() {
         >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
     export QT_QPA_PLATFORMTHEME=qt6ct
 }
+
+# Where a window lies on the screen, its window manager's frame included:
+# "LEFT TOP WIDTH HEIGHT".
+frame_geometry() {
+    local info left top width height extents
+    info="$(xwininfo -id "$1")" || fail "no window $1"
+    left="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")"
+    top="$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
+    width="$(sed -n 's/^ *Width: *//p' <<<"$info")"
+    height="$(sed -n 's/^ *Height: *//p' <<<"$info")"
+    # Left, right, top and bottom, where a window manager has framed the window.
+    read -r -a extents <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')"
+    [ "${#extents[@]}" -eq 4 ] || extents=(0 0 0 0)
+    echo "$((left - extents[0])) $((top - extents[2])) $((width + extents[0] + extents[1])) $((height + extents[2] + extents[3]))"
+}
+
+# What the screen leaves free of the desktop's panels, as the window manager tells
+# it, or else the whole screen: "LEFT TOP WIDTH HEIGHT".
+available_area() {
+    local area
+    area="$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',' | cut -d ' ' -f 1-4)"
+    if [ -z "$area" ]; then
+        area="0 0 $(xwininfo -root | sed -n 's/^ *Width: *//p') $(xwininfo -root | sed -n 's/^ *Height: *//p')"
+    fi
+    echo "$area"
+}
+
+frame_inside_screen() {
+    local frame area
+    read -r -a frame <<<"$(frame_geometry "$1")"
+    read -r -a area <<<"$(available_area)"
+    [ "${frame[0]}" -ge "${area[0]}" ] && [ "${frame[1]}" -ge "${area[1]}" ] &&
+        [ $((frame[0] + frame[2])) -le $((area[0] + area[2])) ] && [ $((frame[1] + frame[3])) -le $((area[1] + area[3])) ]
+}
+
+# Fails unless the window, frame and all, comes to lie inside what the screen leaves
+# free of panels and stays there: the window manager and the program may still place
+# it for a moment after it is shown.
+expect_frame_inside_screen() {
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until frame_inside_screen "$1"; do
+        [ "$SECONDS" -lt "$deadline" ] || break
+        sleep 0.1
+    done
+    sleep 0.5
+    frame_inside_screen "$1" ||
+        fail "window $1 at $(frame_geometry "$1") (left top width height) is not inside the screen's area $(available_area)"
+}
+
+# Starts the program, opens a polynomial window from the parabola window, fails
+# unless each comes to lie inside the screen's free area, writes a screenshot of the
+# polynomial window to $E2E_ARTIFACTS/NAME.png, and quits.
+expect_windows_open_inside_screen() {
+    local parabola polynomial
+    start_program
+    parabola="$(wait_window Arcsketcher)"
+    expect_frame_inside_screen "$parabola"
+    send_keys "$parabola" ctrl+3
+    polynomial="$(wait_window Curvesketcher)"
+    expect_frame_inside_screen "$polynomial"
+    screenshot "$polynomial" "$1" >/dev/null
+    send_keys "$polynomial" ctrl+q
+    expect_exit 0
+}
