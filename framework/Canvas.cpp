@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointF>
+#include <QTransform>
 #include <QWidget>
 
 #include "framework/Window.h"
@@ -74,12 +76,18 @@ protected:
         std::int32_t const device_height = graphics->DeviceHeight(KeyIssuer::Key());
         if (device_width <= 0 || device_height <= 0)
             return;
+        // The surface is shown one device pixel to one: the painter's scale to the
+        // screen is undone rather than given to the image, so that on a screen of the
+        // surface's own ratio, whole or fractional, the toolkit copies the rows straight
+        // into the back buffer, where a scaled image would be resampled pixel by pixel
+        // and a copy of the image given a ratio of its own would copy the whole surface
+        // first.
+        double const surface_ratio = graphics->DevicePixelRatio(KeyIssuer::Key());
         QImage const image(reinterpret_cast<uchar const*>(graphics->DevicePixels(KeyIssuer::Key())), device_width, device_height,
             static_cast<qsizetype>(device_width) * 4, QImage::Format_RGB32);
-        QImage scaled = image;
-        scaled.setDevicePixelRatio(graphics->DevicePixelRatio(KeyIssuer::Key()));
         QPainter painter(this);
-        painter.drawImage(0, 0, scaled);
+        painter.setWorldTransform(QTransform::fromScale(1.0 / surface_ratio, 1.0 / surface_ratio));
+        painter.drawImage(QPointF(0, 0), image);
     }
 
 private:
