@@ -134,6 +134,52 @@ TEST_F(FrameworkCanvas, APixelTheWindowSystemDoesNotShowIsNoColor)
     EXPECT_EQ(Testing::ShownPixel(graph, 100, 100), Testing::NoShownPixel);
 }
 
+// A canvas stretched toward the window's limit of 32000 x 32000 wants a surface of
+// 4 GB at ratio 1: it keeps the surface it has and shows it, the part beyond it in
+// the window's background, and a later size that fits draws normally. The canvas is
+// stretched on its own in a small window, as the window's resize would stretch it,
+// so that the toolkit makes no back buffer of that size for the window; the surface
+// is refused before anything of that size is allocated, so that the test asks the
+// machine for no such memory. The change comes from the event loop, as a resize does,
+// where an exception that escaped would end the program.
+TEST_F(FrameworkCanvas, ACanvasTooLargeForASurfaceKeepsItsOwnAndALaterSizeDrawsNormally)
+{
+    auto window = Open<DrawingWindow>();
+    auto& graph = window->Graph();
+    auto const resize_canvas = [&](std::int32_t width, std::int32_t height) {
+        Testing::PostToEventLoop([&graph, width, height] {
+            graph.SetWidth(width);
+            graph.SetHeight(height);
+        });
+        Testing::ProcessEvents();
+    };
+
+    resize_canvas(32000, 32000);
+    EXPECT_FALSE(Testing::TakeEscapedException());
+    EXPECT_EQ(graph.Width(), 32000);
+    EXPECT_EQ(graph.Graphics()->Width(), 32000);
+    EXPECT_EQ(graph.Graphics()->Height(), 100);
+    EXPECT_EQ(Testing::ShownPixel(graph, 50, 50), 0x0000FFu);
+    // Below the surface, inside the window: the window's background, also after the
+    // desktop's colours change, rather than what the back buffer held there.
+    EXPECT_EQ(Testing::ShownPixel(graph, 50, 120), Testing::NativeState(graph).back_color);
+    Testing::UseDesktopColors(Testing::DesktopColors::Dark);
+    EXPECT_EQ(Testing::ShownPixel(graph, 50, 120), Testing::NativeState(graph).back_color);
+    EXPECT_EQ(Testing::ShownPixel(graph, 50, 50), 0x0000FFu);
+    // The window still draws, into the surface it has.
+    window->Draw(graph, 0xFF0000);
+    Testing::ProcessEvents();
+    EXPECT_EQ(Testing::ShownPixel(graph, 50, 50), 0xFF0000u);
+
+    resize_canvas(250, 120);
+    EXPECT_FALSE(Testing::TakeEscapedException());
+    EXPECT_EQ(graph.Graphics()->Width(), 250);
+    EXPECT_EQ(graph.Graphics()->Height(), 120);
+    EXPECT_EQ(Testing::ShownPixel(graph, 100, 60), 0x0000FFu);
+    EXPECT_EQ(Testing::ShownPixel(graph, 249, 60), 0x000000u);
+    EXPECT_EQ(Testing::ShownPixel(graph, 100, 119), 0x000000u);
+}
+
 namespace {
 
 // Sets an environment variable for its lifetime, and puts back what was there.
