@@ -104,10 +104,10 @@ void PolynomialStep(benchmark::State& state)
     state.SetLabel(canvas.label);
     auto window = OpenQuinticWindow(canvas.width, canvas.height, c);
     Testing::ReferenceWindow reference(canvas.width, canvas.height, Curvesketcher::MemberCount,
-        [&c](std::span<double const> values, double x) {
+        [mode = c.mode](std::span<double const> values, double x) {
             Curvesketcher::PolynomialValues polynomial {};
             std::copy(values.begin(), values.end(), polynomial.begin());
-            return Curvesketcher::EvaluatePolynomial(Quintic, c.mode, polynomial, x);
+            return Curvesketcher::EvaluatePolynomial(Quintic, mode, polynomial, x);
         });
     if (window->Graph().Width() != canvas.width || window->Graph().Height() != canvas.height
         || reference.CanvasWidth() != canvas.width || reference.CanvasHeight() != canvas.height) {
