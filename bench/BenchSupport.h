@@ -1,13 +1,18 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
 #include <benchmark/benchmark.h>
 
 #include "framework/Graphics.h"
+#include "framework/Slider.h"
 #include "framework/testing/ReferenceDrawing.h"
+#include "framework/testing/ReferenceWindow.h"
+#include "framework/testing/SurfaceSupport.h"
+#include "framework/testing/TestSupport.h"
 
 // Times a window's update and the bare reference drawing of the same picture in
 // turn, iteration by iteration, so that both see the same machine state. The
@@ -44,4 +49,49 @@ inline std::int64_t PixelsDiffering(Graphics const& surface, Testing::ReferenceI
         for (std::int32_t x = 0; x < surface.Width(); ++x)
             differing += surface.Pixel(x, y) != image.Pixel(x, y);
     return differing;
+}
+
+// The canvas of a slider-step case, in logical pixels: case 0 is the window's own,
+// 560 x 460; case 1 fills 3840 x 2160 device pixels at the screen's ratio.
+struct StepCanvas {
+    std::int32_t width { 0 };
+    std::int32_t height { 0 };
+    char const* label { "" };
+};
+
+inline StepCanvas StepCanvasFor(std::int64_t which)
+{
+    if (which == 0)
+        return { 560, 460, "560 x 460, the window's own" };
+    double const ratio = Testing::ScreenDevicePixelRatio();
+    return { static_cast<std::int32_t>(std::lround(3840 / ratio)), static_cast<std::int32_t>(std::lround(2160 / ratio)),
+        "3840 x 2160 device pixels" };
+}
+
+// One slider step as the user makes it, timed whole: the window's slider moves by one
+// position, the window updates, and the event loop runs until the canvas is painted
+// into the window's back buffer. The plain reference window, open beside it with the
+// same canvas and slider positions, makes the same step in turn. The counters give
+// both in microseconds, their ratio, the device pixel ratio the process runs at and
+// how often the reference's canvas was painted per step (1 where the step is sound).
+inline void CompareSliderSteps(benchmark::State& state, Slider& slider, Testing::ReferenceWindow& reference, std::int32_t parameter)
+{
+    std::int32_t const from = slider.Value();
+    std::int32_t to = from + 1;
+    Testing::ProcessEvents();
+    std::int64_t const reference_paints = reference.Paints();
+    CompareWithReference(
+        state,
+        [&] {
+            slider.SetValue(to);
+            Testing::ProcessEvents();
+        },
+        [&] {
+            reference.SetSliderValue(parameter, to);
+            Testing::ProcessEvents();
+            to = to == from ? from + 1 : from;
+        });
+    double const iterations = static_cast<double>(state.iterations());
+    state.counters["device_pixel_ratio"] = Testing::ScreenDevicePixelRatio();
+    state.counters["reference_paints_per_step"] = static_cast<double>(reference.Paints() - reference_paints) / iterations;
 }

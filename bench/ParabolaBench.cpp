@@ -1,10 +1,12 @@
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
 #include "framework/testing/ReferenceDrawing.h"
+#include "framework/testing/ReferenceWindow.h"
 #include "framework/testing/TestSupport.h"
 #include "parabola/Arcsketcher.h"
 #include "parabola/ParabolaMath.h"
@@ -52,6 +54,27 @@ void ParabolaUpdateGraph(benchmark::State& state)
     MenuBar1::MenuBar1::ReleaseInstance();
 }
 
+void ParabolaStep(benchmark::State& state)
+{
+    auto const canvas = StepCanvasFor(state.range(0));
+    state.SetLabel(canvas.label);
+    auto window = OpenParabolaWindow(canvas.width, canvas.height);
+    Testing::ReferenceWindow reference(canvas.width, canvas.height, 3,
+        [](std::span<double const> values, double x) { return ParabolaValue(values[0], values[1], values[2], x); });
+    if (window->Graph().Width() != canvas.width || window->Graph().Height() != canvas.height
+        || reference.CanvasWidth() != canvas.width || reference.CanvasHeight() != canvas.height) {
+        state.SkipWithError("the canvas did not take the size");
+    } else {
+        reference.SetSliderValue(0, window->ASlider().Value());
+        reference.SetSliderValue(1, window->HSlider().Value());
+        reference.SetSliderValue(2, window->KSlider().Value());
+        CompareSliderSteps(state, window->ASlider(), reference, 0);
+    }
+
+    Testing::ResetFramework();
+    MenuBar1::MenuBar1::ReleaseInstance();
+}
+
 void ReferenceQPainter(benchmark::State& state)
 {
     Testing::ReferenceImage image(static_cast<std::int32_t>(state.range(0)), static_cast<std::int32_t>(state.range(1)));
@@ -62,4 +85,5 @@ void ReferenceQPainter(benchmark::State& state)
 }
 
 BENCHMARK(ParabolaUpdateGraph)->Args({ 560, 460 })->Args({ 3840, 2160 })->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ParabolaStep)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReferenceQPainter)->Args({ 560, 460 })->Args({ 3840, 2160 })->Unit(benchmark::kMicrosecond);

@@ -1,13 +1,16 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
 #include "framework/Object.h"
 #include "framework/testing/ReferenceDrawing.h"
+#include "framework/testing/ReferenceWindow.h"
 #include "framework/testing/TestSupport.h"
 #include "parabola/SliderValue.h"
 #include "polynomial/Curvesketcher.h"
@@ -93,8 +96,35 @@ void PolynomialUpdateGraph(benchmark::State& state)
     MenuBar1::MenuBar1::ReleaseInstance();
 }
 
+// A step of the leading coefficient's slider of the quintic by coefficients.
+void PolynomialStep(benchmark::State& state)
+{
+    auto const canvas = StepCanvasFor(state.range(0));
+    auto const& c = quintic_cases.at(0);
+    state.SetLabel(canvas.label);
+    auto window = OpenQuinticWindow(canvas.width, canvas.height, c);
+    Testing::ReferenceWindow reference(canvas.width, canvas.height, Curvesketcher::MemberCount,
+        [mode = c.mode](std::span<double const> values, double x) {
+            Curvesketcher::PolynomialValues polynomial {};
+            std::copy(values.begin(), values.end(), polynomial.begin());
+            return Curvesketcher::EvaluatePolynomial(Quintic, mode, polynomial, x);
+        });
+    if (window->Graph().Width() != canvas.width || window->Graph().Height() != canvas.height
+        || reference.CanvasWidth() != canvas.width || reference.CanvasHeight() != canvas.height) {
+        state.SkipWithError("the canvas did not take the size");
+    } else {
+        for (std::int32_t i = 0; i < Curvesketcher::MemberCount; ++i)
+            reference.SetSliderValue(i, window->ValueSlider(i).Value());
+        CompareSliderSteps(state, window->ValueSlider(0), reference, 0);
+    }
+
+    Testing::ResetFramework();
+    MenuBar1::MenuBar1::ReleaseInstance();
 }
 
+}
+
+BENCHMARK(PolynomialStep)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(PolynomialUpdateGraph)
     ->Args({ 560, 460, 0 })
     ->Args({ 560, 460, 1 })

@@ -1,10 +1,15 @@
 #include "framework/Canvas.h"
 
 #include <array>
+#include <new>
 
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointF>
+#include <QRect>
+#include <QRegion>
+#include <QTransform>
 #include <QWidget>
 
 #include "framework/Window.h"
@@ -15,6 +20,22 @@
 using Framework::KeyIssuer;
 
 namespace {
+
+// Gives the surface the canvas's size at the ratio, or keeps the surface it has where
+// one of that size cannot be made (too large to allocate, or beyond the surface's
+// limit): the canvas then shows what its surface holds, and a later size that can be
+// made draws normally. Returns whether the surface was made.
+bool FitSurface(Canvas const& canvas, ::Graphics& graphics, double ratio)
+{
+    try {
+        graphics.Resize(KeyIssuer::Key(), canvas.Width(), canvas.Height(), ratio);
+        return true;
+    } catch (RuntimeException const&) {
+        return false;
+    } catch (std::bad_alloc const&) {
+        return false;
+    }
+}
 
 // Shows the canvas's surface. Paint is raised from here only when the surface's
 // content is new or lost; drawing at other times asks for one repaint per frame.
@@ -54,15 +75,13 @@ protected:
         auto const moved_screens = [&] { return graphics->DevicePixelRatio(KeyIssuer::Key()) != ::Graphics::SurfaceRatio(ratio); };
         if (m_needs_paint || moved_screens()) {
             m_painting = true;
-            // The new surface is made inside the boundary too: one too large to
-            // allocate fails there, never in the toolkit's dispatch.
+            // The window's Paint handler runs inside the boundary, as every handler
+            // does: what it throws never reaches the toolkit's dispatch.
             Framework::RunAtBoundary([&] {
-                if (moved_screens()) {
-                    // On a screen of another density the surface is made anew, and
-                    // its content is lost.
-                    graphics->Resize(KeyIssuer::Key(), canvas->Width(), canvas->Height(), ratio);
+                // On a screen of another density the surface is made anew, and its
+                // content is lost; one that cannot be made keeps showing the old.
+                if (moved_screens() && FitSurface(*canvas, *graphics, ratio))
                     m_needs_paint = true;
-                }
                 if (m_needs_paint) {
                     m_needs_paint = false;
                     canvas->RaisePaint(KeyIssuer::Key());
@@ -70,16 +89,28 @@ protected:
             });
             m_painting = false;
         }
+        QPainter painter(this);
+        // Where the surface is smaller than the canvas, as one that could not be made
+        // at the canvas's size is, the rest shows the window's background rather than
+        // whatever the back buffer held there.
+        QRegion const uncovered = QRegion(rect()) - QRect(0, 0, graphics->Width(), graphics->Height());
+        for (QRect const& part : uncovered)
+            painter.fillRect(part, palette().window());
         std::int32_t const device_width = graphics->DeviceWidth(KeyIssuer::Key());
         std::int32_t const device_height = graphics->DeviceHeight(KeyIssuer::Key());
         if (device_width <= 0 || device_height <= 0)
             return;
+        // The surface is shown one device pixel to one: the painter's scale to the
+        // screen is undone rather than given to the image, so that on a screen of the
+        // surface's own ratio, whole or fractional, the toolkit copies the rows straight
+        // into the back buffer, where a scaled image would be resampled pixel by pixel
+        // and a copy of the image given a ratio of its own would copy the whole surface
+        // first.
+        double const surface_ratio = graphics->DevicePixelRatio(KeyIssuer::Key());
         QImage const image(reinterpret_cast<uchar const*>(graphics->DevicePixels(KeyIssuer::Key())), device_width, device_height,
             static_cast<qsizetype>(device_width) * 4, QImage::Format_RGB32);
-        QImage scaled = image;
-        scaled.setDevicePixelRatio(graphics->DevicePixelRatio(KeyIssuer::Key()));
-        QPainter painter(this);
-        painter.drawImage(0, 0, scaled);
+        painter.setWorldTransform(QTransform::fromScale(1.0 / surface_ratio, 1.0 / surface_ratio));
+        painter.drawImage(QPointF(0, 0), image);
     }
 
 private:
@@ -137,7 +168,7 @@ void Canvas::GeometryChanged()
     if (m_graphics->Width() == Width() && m_graphics->Height() == Height())
         return;
     auto* widget = NativeWidget<CanvasWidget>(*this);
-    m_graphics->Resize(KeyIssuer::Key(), Width(), Height(), widget ? widget->devicePixelRatioF() : 1.0);
+    FitSurface(*this, *m_graphics, widget ? widget->devicePixelRatioF() : 1.0);
     if (widget)
         widget->ContentLost();
 }

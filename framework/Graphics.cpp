@@ -12,6 +12,11 @@ namespace {
 constexpr std::uint32_t White = 0xFFFFFFFF;
 constexpr std::uint32_t OpaqueBlack = 0xFF000000;
 
+// The largest surface made: 2^28 device pixels (1 GiB), none of its sides longer
+// than 2^24, the toolkit's own limit for a widget.
+constexpr double MaxDevicePixels = 268435456.0;
+constexpr double MaxDeviceSide = 16777216.0;
+
 // memset is the fastest fill the C library has (wide and non-temporal stores on
 // large areas), but it repeats a single byte. Every colour drawn here is opaque, so
 // white, the background that each drawing starts with, is the one whose four bytes
@@ -207,6 +212,14 @@ void Graphics::Resize(FrameworkKey, std::int32_t width, std::int32_t height, dou
     device_pixel_ratio = SurfaceRatio(device_pixel_ratio);
     width = std::max(width, 0);
     height = std::max(height, 0);
+
+    // A surface beyond the limit is refused before anything is allocated, so that it
+    // fails at once and alike on every machine, however much memory the system would
+    // promise; its byte count then also fits a size_t of 32 bits.
+    double const device_width = std::round(width * device_pixel_ratio);
+    double const device_height = std::round(height * device_pixel_ratio);
+    if (device_width > MaxDeviceSide || device_height > MaxDeviceSide || device_width * device_height > MaxDevicePixels)
+        throw RuntimeException("the drawing surface is too large");
 
     // Everything is allocated before anything changes, so a surface too large to
     // allocate leaves the old one whole.

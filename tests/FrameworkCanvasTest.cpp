@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -6,6 +8,7 @@
 #include "framework/Canvas.h"
 #include "framework/Delegate.h"
 #include "framework/Slider.h"
+#include "framework/testing/SurfaceSupport.h"
 #include "tests/FrameworkFixture.h"
 
 namespace {
@@ -131,6 +134,52 @@ TEST_F(FrameworkCanvas, APixelTheWindowSystemDoesNotShowIsNoColor)
     EXPECT_EQ(Testing::ShownPixel(graph, 100, 100), Testing::NoShownPixel);
 }
 
+// A canvas stretched toward the window's limit of 32000 x 32000 wants a surface of
+// 4 GB at ratio 1: it keeps the surface it has and shows it, the part beyond it in
+// the window's background, and a later size that fits draws normally. The canvas is
+// stretched on its own in a small window, as the window's resize would stretch it,
+// so that the toolkit makes no back buffer of that size for the window; the surface
+// is refused before anything of that size is allocated, so that the test asks the
+// machine for no such memory. The change comes from the event loop, as a resize does,
+// where an exception that escaped would end the program.
+TEST_F(FrameworkCanvas, ACanvasTooLargeForASurfaceKeepsItsOwnAndALaterSizeDrawsNormally)
+{
+    auto window = Open<DrawingWindow>();
+    auto& graph = window->Graph();
+    auto const resize_canvas = [&](std::int32_t width, std::int32_t height) {
+        Testing::PostToEventLoop([&graph, width, height] {
+            graph.SetWidth(width);
+            graph.SetHeight(height);
+        });
+        Testing::ProcessEvents();
+    };
+
+    resize_canvas(32000, 32000);
+    EXPECT_FALSE(Testing::TakeEscapedException());
+    EXPECT_EQ(graph.Width(), 32000);
+    EXPECT_EQ(graph.Graphics()->Width(), 32000);
+    EXPECT_EQ(graph.Graphics()->Height(), 100);
+    EXPECT_EQ(Testing::ShownPixel(graph, 50, 50), 0x0000FFu);
+    // Below the surface, inside the window: the window's background, also after the
+    // desktop's colours change, rather than what the back buffer held there.
+    EXPECT_EQ(Testing::ShownPixel(graph, 50, 120), Testing::NativeState(graph).back_color);
+    Testing::UseDesktopColors(Testing::DesktopColors::Dark);
+    EXPECT_EQ(Testing::ShownPixel(graph, 50, 120), Testing::NativeState(graph).back_color);
+    EXPECT_EQ(Testing::ShownPixel(graph, 50, 50), 0x0000FFu);
+    // The window still draws, into the surface it has.
+    window->Draw(graph, 0xFF0000);
+    Testing::ProcessEvents();
+    EXPECT_EQ(Testing::ShownPixel(graph, 50, 50), 0xFF0000u);
+
+    resize_canvas(250, 120);
+    EXPECT_FALSE(Testing::TakeEscapedException());
+    EXPECT_EQ(graph.Graphics()->Width(), 250);
+    EXPECT_EQ(graph.Graphics()->Height(), 120);
+    EXPECT_EQ(Testing::ShownPixel(graph, 100, 60), 0x0000FFu);
+    EXPECT_EQ(Testing::ShownPixel(graph, 249, 60), 0x000000u);
+    EXPECT_EQ(Testing::ShownPixel(graph, 100, 119), 0x000000u);
+}
+
 namespace {
 
 // Sets an environment variable for its lifetime, and puts back what was there.
@@ -170,10 +219,85 @@ void ReportOneSliderStep()
     std::_Exit(0);
 }
 
+// A picture of lines in many colours over the whole canvas, slanted every way and
+// running off its edges, on a canvas whose place and size are whole device pixels at
+// every ratio tested.
+class PictureWindow : public Window {
+public:
+    void Layout() override { Resize(300, 140); }
+    void CreateControls() override
+    {
+        auto canvas = MakeControl<Canvas>(*this, "Graph", { 20, 8, 200, 100, "LTRB" });
+        RuntimeAddEventHandler(*canvas, Canvas::PaintEvent, RuntimeCreateDelegate(*this, &PictureWindow::Graph_Paint));
+    }
+
+    void Graph_Paint(Canvas& canvas, Graphics&) { Draw(canvas, 0); }
+
+    void Draw(Canvas& canvas, std::int32_t shift)
+    {
+        auto g = canvas.Graphics();
+        g->SetForeColor(0xFFFFFF);
+        g->FillRect(0, 0, g->Width(), g->Height());
+        for (std::int32_t i = 0; i < 40; ++i) {
+            g->SetForeColor(0x061C2A * static_cast<std::uint32_t>(i + shift));
+            g->DrawLine(i * 5 - 10, -3, 210 - i * 3 + shift, 104);
+            g->DrawLine(-5, i * 3, 205, 90 - i * 2 + shift);
+        }
+        g->SetForeColor(0x000000);
+        g->DrawRect(0, 0, g->Width(), g->Height());
+    }
+};
+
+// Compares what the window's back buffer shows of the canvas with the surface's own
+// device pixels, after the first paint and again after a drawing outside Paint.
+void ReportShownPicture()
+{
+    auto window = RuntimeNewObject<PictureWindow>();
+    window->Constructor();
+    Testing::ProcessEvents();
+    auto& canvas = window->Find<Canvas>("Graph");
+    std::int64_t differing = 0;
+    std::int64_t compared = 0;
+    auto const compare = [&] {
+        auto const surface = Testing::DeviceImageOf(*canvas.Graphics());
+        auto const shown = Testing::BackBufferOf(canvas);
+        auto const left = std::llround(shown.canvas_left * shown.ratio);
+        auto const top = std::llround(shown.canvas_top * shown.ratio);
+        for (std::int64_t y = 0; y < surface.height; ++y) {
+            for (std::int64_t x = 0; x < surface.width; ++x) {
+                auto const at = static_cast<std::size_t>((top + y) * shown.width + left + x);
+                std::uint32_t const drawn = surface.pixels[static_cast<std::size_t>(y * surface.width + x)] & 0xFFFFFF;
+                differing += at >= shown.pixels.size() || shown.pixels[at] != drawn;
+                ++compared;
+            }
+        }
+    };
+    compare();
+    window->Draw(canvas, 7);
+    Testing::ProcessEvents();
+    compare();
+    std::fprintf(stderr, "ratio %g: %lld of %lld device pixels differ\n", Testing::ScreenDevicePixelRatio(),
+        static_cast<long long>(differing), static_cast<long long>(compared));
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
 // The toolkit reads its scale factor once, at start-up: these run in a process of
 // their own, started afresh with the factor set.
 using FrameworkCanvasDeathTest = FrameworkTest;
 
+}
+
+// The back buffer gets the surface's device pixels as they are, at whole and
+// fractional ratios alike: no pixel resampled, moved or lost on the way.
+TEST_F(FrameworkCanvasDeathTest, TheScreenShowsTheSurfaceDevicePixelForDevicePixelAtEveryRatio)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (char const* factor : { "1", "1.25", "1.5", "1.75", "2", "3" }) {
+        ScopedEnvironment const scale("QT_SCALE_FACTOR", factor);
+        EXPECT_EXIT(ReportShownPicture(), ::testing::ExitedWithCode(0), std::string("ratio ") + factor + ": 0 of [0-9]+ device pixels differ")
+            << "at scale factor " << factor;
+    }
 }
 
 // Below a device pixel ratio of 1 the surface keeps logical pixels; that must not look

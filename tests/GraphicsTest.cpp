@@ -780,4 +780,29 @@ TEST(GraphicsTest, ZeroSizeSurfaceDrawsNothingAndFailsNothing)
     }
 }
 
+
+// A surface beyond 2^28 device pixels, or with a side beyond 2^24, is refused before
+// anything of its size is allocated: a canvas stretched toward the window's limit,
+// or given an extreme width with no height, fails at once on every machine instead
+// of asking the system for gigabytes. The surface keeps its size and its picture.
+TEST(GraphicsTest, ASurfaceBeyondTheLimitIsRefusedAndTheOldOneKept)
+{
+    struct Case {
+        std::int32_t width, height;
+        double ratio;
+    };
+    for (auto const& c : { Case { 32000, 32000, 1.0 }, Case { 16385, 16384, 1.0 }, Case { 12000, 12000, 1.5 },
+             Case { 8193, 8192, 2.0 }, Case { Int32Max, 0, 1.0 }, Case { 0, 16777217, 1.0 }, Case { 11184811, 1, 1.5 } }) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " at " + std::to_string(c.ratio));
+        auto g = Surface(6, 5, 1.25);
+        g->DrawLine(0, 2, 5, 2);
+        EXPECT_THROW(Testing::ResizeSurface(*g, c.width, c.height, c.ratio), RuntimeException);
+        EXPECT_EQ(g->Width(), 6);
+        EXPECT_EQ(g->Height(), 5);
+        EXPECT_EQ(Testing::DeviceImageOf(*g).ratio, 1.25);
+        EXPECT_EQ(g->Pixel(3, 2), Black);
+        EXPECT_EQ(g->Pixel(3, 3), White);
+    }
+}
+
 }

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QImage>
 #include <QPixmap>
@@ -389,6 +390,36 @@ std::uint32_t ShownPixel(Canvas& canvas, std::int32_t x, std::int32_t y)
     if (shown.isNull())
         return NoShownPixel;
     return shown.pixel(shown.width() / 2, shown.height() / 2) & 0xFFFFFF;
+}
+
+BackBuffer BackBufferOf(Canvas& canvas)
+{
+    BackBuffer buffer;
+    auto& widget = WidgetOf<QWidget>(canvas);
+    QWidget* top = widget.window();
+    QBackingStore* store = top->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return buffer;
+    auto const& image = *static_cast<QImage const*>(device);
+    buffer.ratio = image.devicePixelRatio();
+    buffer.width = image.width();
+    buffer.height = image.height();
+    buffer.pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            buffer.pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
+    }
+    QPoint const place = widget.mapTo(top, QPoint(0, 0));
+    buffer.canvas_left = place.x();
+    buffer.canvas_top = place.y();
+    return buffer;
+}
+
+double ScreenDevicePixelRatio()
+{
+    auto* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
 }
 
 std::exception_ptr TakeEscapedException()

@@ -132,6 +132,23 @@ void UseDesktopColors(DesktopColors colors);
 inline constexpr std::uint32_t NoShownPixel = 0xFF000000u;
 std::uint32_t ShownPixel(Canvas& canvas, std::int32_t x, std::int32_t y);
 
+// The back buffer of the canvas's window as the toolkit last painted it, in device
+// pixels, and where the canvas's top-left corner lies in it, in logical pixels; empty
+// where the window has none that can be read.
+struct BackBuffer {
+    double ratio { 1.0 };
+    std::int32_t width { 0 };
+    std::int32_t height { 0 };
+    std::vector<std::uint32_t> pixels; // 0xRRGGBB, row by row
+    std::int32_t canvas_left { 0 };
+    std::int32_t canvas_top { 0 };
+};
+BackBuffer BackBufferOf(Canvas& canvas);
+
+// The device pixel ratio of the screen that windows open on: the platform's times the
+// toolkit's scale factor (QT_SCALE_FACTOR, read when the toolkit starts).
+double ScreenDevicePixelRatio();
+
 // The exception that the event-dispatch boundary caught last, if any, and clears it.
 std::exception_ptr TakeEscapedException();
 
