@@ -11,10 +11,24 @@
 #include "framework/private/ControlEvents.h"
 #include "framework/private/KeyIssuer.h"
 #include "framework/private/NativeControl.h"
+#include "framework/private/ToolkitRange.h"
 
 using Framework::KeyIssuer;
 
 namespace {
+
+// The surface takes the canvas's size as the toolkit shows it. One too large keeps
+// the surface as it was: the canvas shows what it can, and the next size that fits
+// draws in full.
+bool FitSurface(Canvas const& canvas, double device_pixel_ratio)
+{
+    try {
+        canvas.Graphics()->Resize(KeyIssuer::Key(), BoundedSize(canvas.Width()), BoundedSize(canvas.Height()), device_pixel_ratio);
+        return true;
+    } catch (RuntimeException const&) {
+        return false;
+    }
+}
 
 // Shows the canvas's surface. Paint is raised from here only when the surface's
 // content is new or lost; drawing at other times asks for one repaint per frame.
@@ -60,8 +74,7 @@ protected:
                 if (moved_screens()) {
                     // On a screen of another density the surface is made anew, and
                     // its content is lost.
-                    graphics->Resize(KeyIssuer::Key(), canvas->Width(), canvas->Height(), ratio);
-                    m_needs_paint = true;
+                    m_needs_paint |= FitSurface(*canvas, ratio);
                 }
                 if (m_needs_paint) {
                     m_needs_paint = false;
@@ -134,10 +147,9 @@ std::unique_ptr<NativeControl> Canvas::MakeNative()
 void Canvas::GeometryChanged()
 {
     RectControl::GeometryChanged();
-    if (m_graphics->Width() == Width() && m_graphics->Height() == Height())
+    if (m_graphics->Width() == BoundedSize(Width()) && m_graphics->Height() == BoundedSize(Height()))
         return;
     auto* widget = NativeWidget<CanvasWidget>(*this);
-    m_graphics->Resize(KeyIssuer::Key(), Width(), Height(), widget ? widget->devicePixelRatioF() : 1.0);
-    if (widget)
+    if (FitSurface(*this, widget ? widget->devicePixelRatioF() : 1.0) && widget)
         widget->ContentLost();
 }

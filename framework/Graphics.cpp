@@ -13,6 +13,9 @@ namespace {
 __extension__ typedef __int128 i128;
 
 constexpr std::uint32_t White = 0xFFFFFFFF;
+// The most device pixels a surface may have, 2^27 in 512 MiB: a canvas filling a 4K
+// screen at three device pixels to the pixel has 75 million, little more than half.
+constexpr double LargestSurfacePixels = 1 << 27;
 constexpr std::uint32_t OpaqueBlack = 0xFF000000;
 
 // memset is the fastest fill the C library has (wide and non-temporal stores on
@@ -222,6 +225,12 @@ void Graphics::Resize(FrameworkKey, std::int32_t width, std::int32_t height, dou
     device_pixel_ratio = SurfaceRatio(device_pixel_ratio);
     width = std::max(width, 0);
     height = std::max(height, 0);
+    // A larger surface is refused before anything is allocated for it, so that it
+    // neither takes the memory nor waits for the allocation to fail. A side of no
+    // pixels still has its starts.
+    auto const device_size = [&](std::int32_t size) { return std::max({ std::round(size * device_pixel_ratio), static_cast<double>(size), 1.0 }); };
+    if (device_size(width) * device_size(height) > LargestSurfacePixels)
+        throw RuntimeException("the drawing surface is too large");
 
     // Everything is allocated before anything changes, so a surface too large to
     // allocate leaves the old one whole.

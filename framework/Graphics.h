@@ -40,7 +40,8 @@ public:
     std::uint32_t Pixel(std::int32_t x, std::int32_t y) const;
 
     // Framework side: the canvas that owns the surface gives it its size (its
-    // content is then lost and cleared to white) and learns of every change.
+    // content is then lost and cleared to white) and learns of every change. A size
+    // of more than 2^27 device pixels raises RuntimeException and changes nothing.
     void Resize(FrameworkKey, std::int32_t width, std::int32_t height, double device_pixel_ratio);
     // The ratio that a surface made for a screen of that device pixel ratio keeps its
     // pixels at (DevicePixelRatio after Resize).

@@ -89,7 +89,8 @@ public:
         throw NilObjectException(std::string("no control named ") + std::string(name) + "(" + std::to_string(index) + ")");
     }
 
-    // Content size.
+    // Content size, within the limits and never beyond the largest window that the
+    // toolkit shows (32767 pixels); the limits keep what they were given.
     std::int32_t Width() const { return m_width; }
     std::int32_t Height() const { return m_height; }
     void SetWidth(std::int32_t);

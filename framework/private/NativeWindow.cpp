@@ -8,7 +8,7 @@
 #include "framework/private/ContentWidget.h"
 #include "framework/private/FrameWindow.h"
 #include "framework/private/KeyboardCommandWatcher.h"
-#include "framework/private/WindowSizes.h"
+#include "framework/private/ToolkitRange.h"
 
 NativeWindow::NativeWindow(Window& window)
     : m_menu_view(std::static_pointer_cast<Window>(window.shared_from_this()))

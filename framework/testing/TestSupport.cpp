@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -258,6 +260,8 @@ NativeControlState NativeState(RectControl& control)
     state.visible = widget->isVisible();
     state.hidden = widget->isHidden();
     state.focusable = (widget->focusPolicy() & Qt::TabFocus) != 0;
+    state.text_point_size = widget->font().pointSizeF();
+    state.text_line_height = widget->fontMetrics().height();
     if (auto* label = qobject_cast<QLabel*>(widget))
         state.text = label->text().toStdString();
     else if (auto* combo = qobject_cast<QComboBox*>(widget))

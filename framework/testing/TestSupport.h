@@ -88,6 +88,9 @@ struct NativeControlState {
     bool focusable { false };
     std::string text;           // a label's text, a pop-up menu's current row
     std::int32_t position { 0 };// a slider's thumb position
+    // The point size of the font that it draws its text in, and a line's height in it.
+    double text_point_size { 0 };
+    std::int32_t text_line_height { 0 };
     // The colours (0xRRGGBB) that it draws its text in and that the window fills
     // behind it with, as they are now.
     std::uint32_t text_color { 0 }, back_color { 0 };
