@@ -38,6 +38,13 @@ std::int32_t Shown(std::int32_t value, std::int32_t lowest)
     return std::clamp(value, lowest, LargestShown);
 }
 
+// Only a slider, which then has the keyboard.
+class SliderWindow : public Window {
+public:
+    void Layout() override { SetProperties(*this, StreamTargetWindow::TableOf("Window")); }
+    void CreateControls() override { MakeFromTable<Slider>(*this, "ValueSlider", StreamTargetWindow::TableOf("ValueSlider"), 0); }
+};
+
 // What the toolkit shows must be the framework's place, brought within the toolkit's
 // range, and a canvas's surface must have the size that it shows.
 void ExpectShownWithinTheToolkitsRange(Window& window)
@@ -163,3 +170,32 @@ TEST_F(FrameworkLimitsOfControls, ACanvasTooLargeForItsSurfaceKeepsTheOneItHadUn
     EXPECT_EQ(Testing::ShownPixel(graph, 0, 0), 0x000000u);
     EXPECT_EQ(Testing::ShownPixel(graph, 5, 150), 0xFFFFFFu);
 }
+
+namespace {
+
+struct StepCase {
+    char const* label;
+    char const* property;
+    char const* keys;
+};
+
+}
+
+class FrameworkLimitsOfSteps : public FrameworkTest, public ::testing::WithParamInterface<StepCase> { };
+
+TEST_P(FrameworkLimitsOfSteps, TheLowestStepMovesAsFarAsAnyInTheKeysDirection)
+{
+    auto window = Open<SliderWindow>();
+    auto& slider = window->Find<Slider>("ValueSlider");
+    SetProperties(slider, WritePropertyStream(std::vector { Int32Entry(GetParam().property, Lowest) }));
+    EXPECT_EQ(slider.Value(), 0);
+    Testing::Activate(*window);
+    Testing::PressKeys(*window, GetParam().keys);
+    EXPECT_EQ(slider.Value(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByStep, FrameworkLimitsOfSteps,
+    ::testing::Values(
+        StepCase { "LineStep", "LineStep", "Right" },
+        StepCase { "PageStep", "PageStep", "PgUp" }),
+    [](auto const& info) { return std::string(info.param.label); });
