@@ -1,5 +1,6 @@
 #include "framework/Label.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QApplication>
@@ -13,6 +14,12 @@
 #include "framework/private/NativeControl.h"
 
 namespace {
+
+// The largest text size the toolkit is given. Its fonts go wrong long before its own
+// limit of 65535 pixels: the metrics of DejaVu Sans turn negative beyond about 17000
+// pixels, and infinity yields none at all. 4096 points stay below that up to 288
+// dots per inch, and are still more than any window shows.
+constexpr double LargestTextSize = 4096;
 
 void ApplyText(QLabel& label, Label const& model)
 {
@@ -50,7 +57,7 @@ void ApplyFont(QLabel& label, Label const& model)
     QFont font = model.TextFont() == "System" ? QApplication::font() : QFont(QString::fromStdString(model.TextFont()));
     // Points are the one text unit (0); size 0 keeps the font's own size.
     if (model.TextSize() > 0)
-        font.setPointSizeF(model.TextSize());
+        font.setPointSizeF(std::min<double>(model.TextSize(), LargestTextSize));
     font.setBold(model.Bold());
     font.setItalic(model.Italic());
     font.setUnderline(model.Underline());
