@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "framework/Runtime.h"
@@ -10,10 +8,7 @@
 // person who runs them. A test that wants a theme or a scale sets it itself.
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    for (char const* name : { "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR",
-             "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI" })
-        unsetenv(name);
+    Testing::UseOwnOffscreenPlatform();
     ::testing::InitGoogleTest(&argc, argv);
     RuntimeInit();
     int const result = RUN_ALL_TESTS();

@@ -92,6 +92,14 @@ void AddMenuViewEntries(QWidget const& menu, int depth, std::vector<MenuViewEntr
 
 }
 
+void UseOwnOffscreenPlatform()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (char const* name : { "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR",
+             "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI" })
+        qunsetenv(name);
+}
+
 void ProcessEvents()
 {
     // Twice: events that the first round posts (a repaint after a resize) are run too.

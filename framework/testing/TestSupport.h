@@ -19,6 +19,10 @@
 // For tests only: the program never links this.
 namespace Testing {
 
+// Chooses Qt's offscreen platform with Qt's own theme, style and scale, whatever the
+// desktop of whoever runs the tests. Called before RuntimeInit.
+void UseOwnOffscreenPlatform();
+
 // Runs the pending events: paints, activations, posted calls.
 void ProcessEvents();
 
