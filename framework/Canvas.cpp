@@ -16,19 +16,20 @@
 #include "framework/private/ControlEvents.h"
 #include "framework/private/KeyIssuer.h"
 #include "framework/private/NativeControl.h"
+#include "framework/private/ToolkitRange.h"
 
 using Framework::KeyIssuer;
 
 namespace {
 
-// Gives the surface the canvas's size at the ratio, or keeps the surface it has where
-// one of that size cannot be made (too large to allocate, or beyond the surface's
-// limit): the canvas then shows what its surface holds, and a later size that can be
-// made draws normally. Returns whether the surface was made.
-bool FitSurface(Canvas const& canvas, ::Graphics& graphics, double ratio)
+// The surface takes the canvas's size as the toolkit shows it. One that cannot be
+// made (too large to allocate, or beyond the surface's limit) keeps the surface as it
+// was: the canvas shows what it holds, and the next size that fits draws in full.
+// Returns whether the surface was made.
+bool FitSurface(Canvas const& canvas, double device_pixel_ratio)
 {
     try {
-        graphics.Resize(KeyIssuer::Key(), canvas.Width(), canvas.Height(), ratio);
+        canvas.Graphics()->Resize(KeyIssuer::Key(), BoundedSize(canvas.Width()), BoundedSize(canvas.Height()), device_pixel_ratio);
         return true;
     } catch (RuntimeException const&) {
         return false;
@@ -80,7 +81,7 @@ protected:
             Framework::RunAtBoundary([&] {
                 // On a screen of another density the surface is made anew, and its
                 // content is lost; one that cannot be made keeps showing the old.
-                if (moved_screens() && FitSurface(*canvas, *graphics, ratio))
+                if (moved_screens() && FitSurface(*canvas, ratio))
                     m_needs_paint = true;
                 if (m_needs_paint) {
                     m_needs_paint = false;
@@ -165,10 +166,9 @@ std::unique_ptr<NativeControl> Canvas::MakeNative()
 void Canvas::GeometryChanged()
 {
     RectControl::GeometryChanged();
-    if (m_graphics->Width() == Width() && m_graphics->Height() == Height())
+    if (m_graphics->Width() == BoundedSize(Width()) && m_graphics->Height() == BoundedSize(Height()))
         return;
     auto* widget = NativeWidget<CanvasWidget>(*this);
-    FitSurface(*this, *m_graphics, widget ? widget->devicePixelRatioF() : 1.0);
-    if (widget)
+    if (FitSurface(*this, widget ? widget->devicePixelRatioF() : 1.0) && widget)
         widget->ContentLost();
 }

@@ -6,7 +6,8 @@
 #include "framework/Graphics.h"
 #include "framework/RectControl.h"
 
-// A control with one persistent drawing surface, always the size of the canvas.
+// A control with one persistent drawing surface, the size of the canvas as the
+// toolkit shows it; a size whose surface is too large to make keeps the one before.
 // Drawing into it at any time reaches the screen at the next frame. The Paint event
 // is raised when the canvas is first shown and whenever the surface's content is
 // lost (a resize); drawing inside Paint raises no further Paint.

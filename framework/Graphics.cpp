@@ -12,10 +12,11 @@ namespace {
 constexpr std::uint32_t White = 0xFFFFFFFF;
 constexpr std::uint32_t OpaqueBlack = 0xFF000000;
 
-// The largest surface made: 2^28 device pixels (1 GiB), none of its sides longer
-// than 2^24, the toolkit's own limit for a widget.
-constexpr double MaxDevicePixels = 268435456.0;
-constexpr double MaxDeviceSide = 16777216.0;
+// The largest surface made: 2^27 device pixels (512 MiB), none of its sides longer
+// than 2^24, the toolkit's own limit for a widget. A canvas filling a 4K screen at
+// three device pixels to the pixel has 75 million, little more than half.
+constexpr double LargestSurfacePixels = 134217728.0;
+constexpr double LargestSurfaceSide = 16777216.0;
 
 // memset is the fastest fill the C library has (wide and non-temporal stores on
 // large areas), but it repeats a single byte. Every colour drawn here is opaque, so
@@ -212,13 +213,14 @@ void Graphics::Resize(FrameworkKey, std::int32_t width, std::int32_t height, dou
     device_pixel_ratio = SurfaceRatio(device_pixel_ratio);
     width = std::max(width, 0);
     height = std::max(height, 0);
-
-    // A surface beyond the limit is refused before anything is allocated, so that it
-    // fails at once and alike on every machine, however much memory the system would
-    // promise; its byte count then also fits a size_t of 32 bits.
-    double const device_width = std::round(width * device_pixel_ratio);
-    double const device_height = std::round(height * device_pixel_ratio);
-    if (device_width > MaxDeviceSide || device_height > MaxDeviceSide || device_width * device_height > MaxDevicePixels)
+    // A surface beyond the limit is refused before anything is allocated for it, so
+    // that it fails at once and alike on every machine, however much memory the
+    // system would promise, and its byte count fits a size_t of 32 bits. A side of no
+    // pixels still has its starts, so it counts as one.
+    auto const device_size = [&](std::int32_t size) { return std::max({ std::round(size * device_pixel_ratio), static_cast<double>(size), 1.0 }); };
+    double const device_width = device_size(width);
+    double const device_height = device_size(height);
+    if (device_width > LargestSurfaceSide || device_height > LargestSurfaceSide || device_width * device_height > LargestSurfacePixels)
         throw RuntimeException("the drawing surface is too large");
 
     // Everything is allocated before anything changes, so a surface too large to

@@ -42,7 +42,7 @@ public:
 
     // Framework side: the canvas that owns the surface gives it its size (its
     // content is then lost and cleared to white) and learns of every change. A size
-    // of more than 2^28 device pixels, or with a side of more than 2^24, is not made:
+    // of more than 2^27 device pixels, or with a side of more than 2^24, is not made:
     // the runtime's exception is thrown, as for one that cannot be allocated
     // (std::bad_alloc), and the surface stays as it was.
     void Resize(FrameworkKey, std::int32_t width, std::int32_t height, double device_pixel_ratio);

@@ -17,6 +17,11 @@
 
 namespace {
 
+// The largest text size, in pixels, that the toolkit is given. Its fonts go wrong
+// long before its own limit of 65535 pixels: the metrics of DejaVu Sans turn negative
+// beyond about 17000 pixels. 4096 pixels are still more than any window shows.
+constexpr float LargestTextSize = 4096.0f;
+
 void ApplyText(QLabel& label, Label const& model)
 {
     label.setText(QString::fromStdString(model.Text()));
@@ -49,13 +54,12 @@ void ApplyColor(QLabel& label, Label const& model)
 }
 
 // The toolkit sizes fonts in whole pixels. No size (0, or anything below half a
-// pixel, or not a number) keeps the font's own; none is larger than a window can be.
+// pixel, or not a number) keeps the font's own.
 int PixelSize(float size)
 {
-    constexpr float largest = 32000.0f;
     if (!(size >= 0.5f))
         return 0;
-    return static_cast<int>(std::lround(std::min(size, largest)));
+    return static_cast<int>(std::lround(std::min(size, LargestTextSize)));
 }
 
 void ApplyFont(QLabel& label, Label const& model)

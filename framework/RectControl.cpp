@@ -9,6 +9,7 @@
 #include "framework/Window.h"
 #include "framework/private/KeyIssuer.h"
 #include "framework/private/NativeControl.h"
+#include "framework/private/ToolkitRange.h"
 
 using Framework::KeyIssuer;
 
@@ -143,7 +144,7 @@ void RectControl::GeometryChanged()
     auto* widget = NativeWidget<QWidget>(*this);
     if (!widget)
         return;
-    widget->setGeometry(m_left, m_top, std::min(m_width, QWIDGETSIZE_MAX), std::min(m_height, QWIDGETSIZE_MAX));
+    widget->setGeometry(BoundedPosition(m_left), BoundedPosition(m_top), BoundedSize(m_width), BoundedSize(m_height));
     widget->setVisible(m_visible);
 }
 

@@ -12,7 +12,8 @@ class NativeControl;
 // pixels; the locks say which window edges the control follows when the window is
 // resized: locked left and right it grows with the width, locked right only it moves
 // with the right edge, otherwise it keeps its place (vertically the same with top and
-// bottom). Sizes never go below 0.
+// bottom). Sizes never go below 0. The place keeps any 32-bit value; the toolkit shows
+// it within its range: positions within 32767 pixels of 0, sizes up to 32767.
 class RectControl : public Control {
 public:
     RectControl();

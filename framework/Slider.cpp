@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <limits>
 
 #include <QSignalBlocker>
 #include <QSlider>
@@ -37,14 +39,21 @@ void BringInsideRange(Slider& model)
         model.UserMovedTo(KeyIssuer::Key(), native->sliderPosition());
 }
 
+// The toolkit moves by a step's magnitude, which for the lowest Int32 it cannot
+// form and would step the other way: that one moves as far as any can.
+int StepMagnitude(std::int32_t step)
+{
+    return step == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<int>::max() : std::abs(step);
+}
+
 void Configure(QSlider& slider, Slider const& model)
 {
     QSignalBlocker const blocker(slider);
     slider.setRange(model.Minimum(), UpperEnd(model));
     // A value outside the range stays the model's; the thumb stands at the nearer end.
     slider.setValue(std::clamp(model.Value(), slider.minimum(), slider.maximum()));
-    slider.setSingleStep(model.LineStep());
-    slider.setPageStep(model.PageStep());
+    slider.setSingleStep(StepMagnitude(model.LineStep()));
+    slider.setPageStep(StepMagnitude(model.PageStep()));
     slider.setTracking(model.LiveScroll());
     // TickStyle codes are the toolkit's tick positions: 0 none, 1 above, 2 below, 3 both.
     auto const style = model.TickStyle();

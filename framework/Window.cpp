@@ -19,6 +19,7 @@
 #include "framework/private/KeyIssuer.h"
 #include "framework/private/NativeControl.h"
 #include "framework/private/NativeWindow.h"
+#include "framework/private/ToolkitRange.h"
 #include "framework/private/WindowOrder.h"
 
 using Framework::KeyIssuer;
@@ -177,11 +178,12 @@ void Window::SetHeight(std::int32_t height)
 
 void Window::Resize(std::int32_t width, std::int32_t height)
 {
-    // A stream may give limits in any order, also below zero: the upper bound is never
-    // below the lower one, and no size below zero.
+    // A stream may give limits in any order, also below zero or beyond the largest
+    // window the toolkit makes: the upper bound is never below the lower one, and the
+    // size stays within what the toolkit can show.
     auto const limited = [](std::int32_t size, std::int32_t minimum, std::int32_t maximum) {
-        std::int32_t const lower = std::max(0, minimum);
-        return std::clamp(size, lower, std::max(lower, maximum));
+        int const lower = BoundedSize(minimum);
+        return std::clamp(size, lower, std::max(lower, BoundedSize(maximum)));
     };
     width = limited(width, m_min_width, m_max_width);
     height = limited(height, m_min_height, m_max_height);

@@ -91,7 +91,8 @@ public:
         ThrowNoControl(name, index);
     }
 
-    // Content size.
+    // Content size, within the limits and never beyond the largest window that the
+    // toolkit shows (32767 pixels); the limits keep what they were given.
     std::int32_t Width() const { return m_width; }
     std::int32_t Height() const { return m_height; }
     void SetWidth(std::int32_t);

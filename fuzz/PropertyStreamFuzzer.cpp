@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,12 +13,18 @@
 #include <vector>
 
 #include "framework/PropertyStream.h"
+#include "framework/Runtime.h"
 #include "framework/testing/PropertyRecorder.h"
+#include "framework/testing/TestSupport.h"
+#include "tests/StreamTargetWindow.h"
 
 // Every input must be either applied whole, and then be exactly the stream its
 // entries write, or rejected with an error that names a property of the input and
-// an offset inside it, with nothing applied. Anything else aborts, so that libFuzzer
-// keeps the input.
+// an offset inside it, with nothing applied. It is applied to an object that records
+// it and to a real window with the shared menu bar and to each of its controls, one
+// of each class, where no error may escape: after their tables are applied again they
+// must read and show exactly what they did at first. Anything else aborts, so that
+// libFuzzer keeps the input.
 
 namespace {
 
@@ -61,6 +68,53 @@ void CheckRejection(std::span<std::uint8_t const> stream, Rejection const& rejec
     Check(spelled, "the named property does not stand in the stream at or before the offset", rejection);
 }
 
+// The real objects, made once on the toolkit's offscreen platform and kept for the
+// life of the process, since making a window for each input would cost most of the
+// fuzzer's speed.
+StreamTargetWindow* s_window = nullptr;
+std::string s_initial;
+
+void ApplyToRealObjects(std::span<std::uint8_t const> stream, std::optional<Rejection> const& read_rejection)
+{
+    for (auto const target : StreamTargetWindow::Targets) {
+        std::optional<Rejection> rejection;
+        try {
+            SetProperties(s_window->Target(target), stream);
+        } catch (PropertyStreamError const& error) {
+            rejection = Rejection { error.Property(), error.Offset() };
+        } catch (std::exception const& error) {
+            std::fprintf(stderr, "property stream fuzzer: %.*s raised: %s\n", static_cast<int>(target.size()), target.data(), error.what());
+            std::abort();
+        }
+        Check(rejection == read_rejection, "a real object takes the stream otherwise than reading it", rejection ? rejection : read_rejection);
+        // Paint is raised as when the surface is new: the canvas draws at whatever size
+        // the stream left.
+        if (target == "Graph")
+            Testing::RaisePaint(s_window->Find<Canvas>("Graph"));
+        s_window->Restore(target);
+    }
+    if (s_window->Describe() != s_initial) {
+        std::fprintf(stderr, "property stream fuzzer: the tables do not bring the real objects back:\n%s\ninstead of\n%s",
+            s_window->Describe().c_str(), s_initial.c_str());
+        std::abort();
+    }
+    // The toolkit lays out and paints what the tables restored.
+    Testing::ProcessEvents();
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Testing::UseOwnOffscreenPlatform();
+    RuntimeInit();
+    auto window = RuntimeNewObject<StreamTargetWindow>();
+    window->Constructor();
+    Testing::ProcessEvents();
+    // The framework keeps an open window alive.
+    s_window = window.get();
+    s_initial = s_window->Describe();
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
@@ -87,6 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     } catch (PropertyStreamError const& error) {
         apply_rejection = Rejection { error.Property(), error.Offset() };
     }
+
+    ApplyToRealObjects(stream, read_rejection);
 
     if (read_rejection) {
         Check(apply_rejection == read_rejection, "applying rejects otherwise than reading", read_rejection);

@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "framework/PropertyStream.h"
@@ -14,7 +16,8 @@
 
 // Writes every layout table of both windows, one file per table, into the folder
 // given as the only argument: the fuzzer's seed corpus, made from the tables the
-// program really applies.
+// program really applies. Each table is written again with every Int32 at the lowest
+// and at the highest 32-bit value, which random changes of a few bits seldom reach.
 
 namespace {
 
@@ -42,6 +45,26 @@ std::vector<std::pair<std::string, PropertyStream const*>> Tables()
     return tables;
 }
 
+// The table with every Int32 replaced by the value.
+PropertyStream WithEveryInt32(PropertyStream const& table, std::int32_t value)
+{
+    auto entries = ReadPropertyStream(table);
+    for (auto& entry : entries)
+        if (std::holds_alternative<std::int32_t>(entry.value.value))
+            entry.value.value = value;
+    return WritePropertyStream(entries);
+}
+
+bool Write(std::filesystem::path const& path, PropertyStream const& stream)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<char const*>(stream.data()), static_cast<std::streamsize>(stream.size()));
+    if (file.flush())
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -58,13 +81,10 @@ int main(int argc, char** argv)
         return 1;
     }
     for (auto const& [name, table] : Tables()) {
-        auto const path = folder / name;
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<char const*>(table->data()), static_cast<std::streamsize>(table->size()));
-        if (!file.flush()) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        if (!Write(folder / name, *table)
+            || !Write(folder / (name + "-lowest"), WithEveryInt32(*table, std::numeric_limits<std::int32_t>::min()))
+            || !Write(folder / (name + "-highest"), WithEveryInt32(*table, std::numeric_limits<std::int32_t>::max())))
             return 1;
-        }
     }
     return 0;
 }

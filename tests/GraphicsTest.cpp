@@ -781,7 +781,7 @@ TEST(GraphicsTest, ZeroSizeSurfaceDrawsNothingAndFailsNothing)
 }
 
 
-// A surface beyond 2^28 device pixels, or with a side beyond 2^24, is refused before
+// A surface beyond 2^27 device pixels, or with a side beyond 2^24, is refused before
 // anything of its size is allocated: a canvas stretched toward the window's limit,
 // or given an extreme width with no height, fails at once on every machine instead
 // of asking the system for gigabytes. The surface keeps its size and its picture.

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -10,17 +9,14 @@
 // Every test drives real windows on the offscreen platform, with Qt's own style,
 // colours and scale: what the tests expect must not depend on the desktop of the
 // person who runs them. A test that wants a theme or a scale sets it itself, for a
-// process of its own: a death test's child runs this too, and keeps what its test set.
+// process of its own: a death test's child runs this too, inherits the platform, and
+// keeps what its test set.
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     bool const death_test_child = std::any_of(argv, argv + argc,
         [](char const* argument) { return std::string_view(argument).starts_with("--gtest_internal_run_death_test"); });
-    if (!death_test_child) {
-        for (char const* name : { "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR",
-                 "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI" })
-            unsetenv(name);
-    }
+    if (!death_test_child)
+        Testing::UseOwnOffscreenPlatform();
     ::testing::InitGoogleTest(&argc, argv);
     RuntimeInit();
     int const result = RUN_ALL_TESTS();

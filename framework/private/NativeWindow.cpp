@@ -15,7 +15,7 @@
 #include "framework/private/FrameworkState.h"
 #include "framework/private/KeyIssuer.h"
 #include "framework/private/KeyboardCommandWatcher.h"
-#include "framework/private/WindowSizes.h"
+#include "framework/private/ToolkitRange.h"
 
 using Framework::KeyIssuer;
 

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QComboBox>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -95,6 +98,14 @@ void AddMenuViewEntries(QWidget const& menu, int depth, std::vector<MenuViewEntr
     }
 }
 
+}
+
+void UseOwnOffscreenPlatform()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (char const* name : { "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR",
+             "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI" })
+        qunsetenv(name);
 }
 
 void ProcessEvents()
@@ -310,6 +321,8 @@ NativeControlState NativeState(RectControl& control)
     state.visible = widget->isVisible();
     state.hidden = widget->isHidden();
     state.focusable = (widget->focusPolicy() & Qt::TabFocus) != 0;
+    state.text_pixel_size = QFontInfo(widget->font()).pixelSize();
+    state.text_line_height = widget->fontMetrics().height();
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         state.text = label->text().toStdString();
         auto* shown = dynamic_cast<LabelWidget*>(label);

@@ -19,6 +19,10 @@
 // For tests only: the program never links this.
 namespace Testing {
 
+// Chooses Qt's offscreen platform with Qt's own theme, style and scale, whatever the
+// desktop of whoever runs the tests. Called before RuntimeInit.
+void UseOwnOffscreenPlatform();
+
 // Runs the pending events: paints, activations, posted calls.
 void ProcessEvents();
 
@@ -103,6 +107,9 @@ struct NativeControlState {
     std::string drawn_text;     // what a label draws of its text: all, or its start and an ellipsis
     std::string accessible_name;// what assistive technology reads for it
     std::int32_t position { 0 };// a slider's thumb position
+    // The size in pixels of the font that it draws its text in, and a line's height in it.
+    std::int32_t text_pixel_size { 0 };
+    std::int32_t text_line_height { 0 };
     // The colours (0xRRGGBB) that it draws its text in and that the window fills
     // behind it with, as they are now.
     std::uint32_t text_color { 0 }, back_color { 0 };
