@@ -28,8 +28,8 @@ wait_window_count Curvesketcher 1
 polynomial="$(wait_window Curvesketcher)"
 [ "$(xdotool getwindowfocus)" = "$parabola" ] ||
     fail "the new window took the keyboard, so this display does not show what the scenario is about"
-# Unplaced, the new window lies over the parabola window; aside, each screenshot
-# shows one window.
+# The new window opens only a step aside, over most of the parabola window; moved
+# clear of it, each screenshot shows one window.
 xdotool windowmove --sync "$polynomial" 700 0 || fail "cannot move window $polynomial"
 
 focus_and_send_keys "$parabola" ctrl+2
