@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/DeviceGrid.h"
+#include "framework/DirtyRects.h"
 #include "framework/FrameworkKey.h"
 #include "framework/GraphicsObserver.h"
 #include "framework/Object.h"
@@ -55,6 +56,11 @@ public:
     // Device pixels, row by row, each 0xFFRRGGBB.
     std::uint32_t const* DevicePixels(FrameworkKey) const { return m_pixels.data(); }
     void SetChangeListener(FrameworkKey, std::function<void()> listener);
+    // The device pixels that may have changed since the damage was last cleared: every
+    // pixel changed lies inside, a few unchanged ones may too. A resize damages the
+    // whole surface.
+    DirtyRects const& Damage(FrameworkKey) const { return m_damage; }
+    void ClearDamage(FrameworkKey) { m_damage.Clear(); }
     // Hears of each drawing call before it is carried out; nil for none, which costs
     // a drawing call one test of the pointer. The surface does not own it.
     GraphicsObserver* Observer(FrameworkKey) const { return m_observer; }
@@ -63,6 +69,8 @@ public:
 private:
     void FillLogical(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void FillDeviceBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    void FillWhole();
+    void Written(PixelRect rect);
     template<bool along_x>
     void PlotLineStep(std::int64_t x, std::int64_t y, std::int64_t& previous_minor);
     void Changed();
@@ -75,6 +83,11 @@ private:
     DeviceGrid m_rows;
     std::uint32_t m_fore_color { 0 };
     std::vector<std::uint32_t> m_pixels;
+    // Every pixel outside m_written has the colour m_background (0 for none known): a
+    // fill of the whole surface in that colour needs to fill m_written alone.
+    std::uint32_t m_background { 0 };
+    DirtyRects m_written;
+    DirtyRects m_damage;
     GraphicsObserver* m_observer { nullptr };
     std::function<void()> m_change_listener;
 };

@@ -24,6 +24,16 @@ DeviceImage DeviceImageOf(Graphics const& surface)
     return image;
 }
 
+DirtyRects const& DamageOf(Graphics const& surface)
+{
+    return surface.Damage(KeyIssuer::Key());
+}
+
+void ClearDamage(Graphics& surface)
+{
+    surface.ClearDamage(KeyIssuer::Key());
+}
+
 void ListenForChanges(Graphics& surface, std::function<void()> listener)
 {
     surface.SetChangeListener(KeyIssuer::Key(), std::move(listener));
