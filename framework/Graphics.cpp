@@ -155,7 +155,7 @@ void Graphics::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     }
     auto const columns = m_columns.Reach(first_column, last_column);
     auto const rows = m_rows.Reach(first_row, last_row);
-    Written({ columns.start, rows.start, columns.end, rows.end });
+    Log(DrawingLog::Kind::Line, x1, y1, x2, y2, { columns.start, rows.start, columns.end, rows.end });
 
     if (m_unit_ratio) {
         std::uint32_t* pixels = m_pixels.data();
@@ -204,8 +204,9 @@ void Graphics::DrawRect(std::int32_t left, std::int32_t top, std::int32_t width,
             = bottom <= m_height ? m_rows.LineStart(last_row) + thickness : m_rows.DeviceSize();
         // The four sides are written; no other pixel is, and four rectangles hold less
         // than the outline's bounding box whenever the outline is large.
-        auto const side = [this](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
-            Written({ static_cast<std::int32_t>(l), static_cast<std::int32_t>(t), static_cast<std::int32_t>(r), static_cast<std::int32_t>(b) });
+        auto const side = [&](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+            Log(DrawingLog::Kind::Outline, left, top, width, height,
+                { static_cast<std::int32_t>(l), static_cast<std::int32_t>(t), static_cast<std::int32_t>(r), static_cast<std::int32_t>(b) });
             FillDeviceBlock(l, t, r, b);
         };
         if (top >= 0)
@@ -261,9 +262,8 @@ void Graphics::Resize(FrameworkKey, std::int32_t width, std::int32_t height, dou
     m_columns = std::move(columns);
     m_rows = std::move(rows);
     m_pixels = std::move(pixels);
-    m_background = White;
-    m_written.Clear();
-    m_damage.AddWhole();
+    m_log.Restart(White);
+    m_resized = true;
 }
 
 double Graphics::SurfaceRatio(double device_pixel_ratio)
@@ -291,33 +291,39 @@ void Graphics::FillLogical(std::int64_t left, std::int64_t top, std::int64_t rig
         return;
     }
     PixelRect const block { m_columns.BlockStart(left), m_rows.BlockStart(top), m_columns.BlockStart(right), m_rows.BlockStart(bottom) };
-    Written(block);
+    Log(DrawingLog::Kind::Fill, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), static_cast<std::int32_t>(right),
+        static_cast<std::int32_t>(bottom), block);
     FillDeviceBlock(block.left, block.top, block.right, block.bottom);
 }
 
 void Graphics::FillWhole()
 {
     // Each drawing of a picture starts with a fill of the whole surface in the same
-    // colour, so only what was written since the last such fill needs it again: the
-    // rest already has that colour. On a large surface that is a small part of it.
+    // colour, so only what was drawn since the last such fill needs it again: the rest
+    // already has that colour. On a large surface that is a small part of it.
     std::uint32_t const color = OpaqueBlack | m_fore_color;
-    if (color == m_background && !m_written.Whole()) {
-        for (PixelRect const& rect : m_written.Rects()) {
-            FillDeviceBlock(rect.left, rect.top, rect.right, rect.bottom);
-            m_damage.Add(rect);
-        }
+    if (m_log.Complete() && m_log.Background() == color) {
+        for (DrawingLog::Entry const& entry : m_log.Entries())
+            FillDeviceBlock(entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
     } else {
         FillDeviceBlock(0, 0, m_columns.DeviceSize(), m_rows.DeviceSize());
-        m_damage.AddWhole();
     }
-    m_background = color;
-    m_written.Clear();
+    m_log.Restart(color);
 }
 
-void Graphics::Written(PixelRect rect)
+void Graphics::Log(DrawingLog::Kind kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, PixelRect rect)
 {
-    m_written.Add(rect);
-    m_damage.Add(rect);
+    m_log.Add({ kind, m_fore_color, { a, b, c, d }, rect });
+}
+
+void Graphics::TakeDamage(FrameworkKey, DirtyRects& damage)
+{
+    if (m_resized)
+        damage.AddWhole();
+    else
+        m_log.AddDifferences(m_taken, damage);
+    m_taken = m_log;
+    m_resized = false;
 }
 
 void Graphics::FillDeviceBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)

@@ -6,6 +6,7 @@
 
 #include "framework/DeviceGrid.h"
 #include "framework/DirtyRects.h"
+#include "framework/DrawingLog.h"
 #include "framework/FrameworkKey.h"
 #include "framework/GraphicsObserver.h"
 #include "framework/Object.h"
@@ -56,11 +57,11 @@ public:
     // Device pixels, row by row, each 0xFFRRGGBB.
     std::uint32_t const* DevicePixels(FrameworkKey) const { return m_pixels.data(); }
     void SetChangeListener(FrameworkKey, std::function<void()> listener);
-    // The device pixels that may have changed since the damage was last cleared: every
-    // pixel changed lies inside, a few unchanged ones may too. A resize damages the
-    // whole surface.
-    DirtyRects const& Damage(FrameworkKey) const { return m_damage; }
-    void ClearDamage(FrameworkKey) { m_damage.Clear(); }
+    // Adds to damage the device pixels that may have changed since the damage was last
+    // taken, and takes it: every pixel changed lies inside, a few unchanged ones may
+    // too. A picture drawn anew over itself damages only where its drawing calls
+    // differ from those drawn before; a resize damages the whole surface.
+    void TakeDamage(FrameworkKey, DirtyRects& damage);
     // Hears of each drawing call before it is carried out; nil for none, which costs
     // a drawing call one test of the pointer. The surface does not own it.
     GraphicsObserver* Observer(FrameworkKey) const { return m_observer; }
@@ -70,7 +71,7 @@ private:
     void FillLogical(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void FillDeviceBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void FillWhole();
-    void Written(PixelRect rect);
+    void Log(DrawingLog::Kind kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, PixelRect rect);
     template<bool along_x>
     void PlotLineStep(std::int64_t x, std::int64_t y, std::int64_t& previous_minor);
     void Changed();
@@ -83,11 +84,11 @@ private:
     DeviceGrid m_rows;
     std::uint32_t m_fore_color { 0 };
     std::vector<std::uint32_t> m_pixels;
-    // Every pixel outside m_written has the colour m_background (0 for none known): a
-    // fill of the whole surface in that colour needs to fill m_written alone.
-    std::uint32_t m_background { 0 };
-    DirtyRects m_written;
-    DirtyRects m_damage;
+    // The drawing since the last fill of the whole surface, and as it was when the
+    // damage was last taken.
+    DrawingLog m_log;
+    DrawingLog m_taken;
+    bool m_resized { false };
     GraphicsObserver* m_observer { nullptr };
     std::function<void()> m_change_listener;
 };

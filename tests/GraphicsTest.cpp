@@ -763,9 +763,9 @@ TEST(GraphicsTest, FillOfTheWholeSurfaceGivesThePixelsOfAFullFillAfterAnyDrawing
     }
 }
 
-// Every device pixel that changes after the damage was cleared lies inside the
-// damage, and a picture drawn over itself, as each update of a graph is, damages
-// only a small part of the surface.
+// Every device pixel that changes after the damage was last taken lies inside the
+// damage, whatever was drawn, and a picture drawn anew over itself, as each update of
+// a graph is, damages only where its drawing differs.
 TEST(GraphicsTest, DamageHoldsEveryChangedPixelAndLittleMore)
 {
     auto const inside = [](DirtyRects const& damage, std::int64_t x, std::int64_t y) {
@@ -773,32 +773,34 @@ TEST(GraphicsTest, DamageHoldsEveryChangedPixelAndLittleMore)
             return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
         });
     };
-    auto const picture = [](Graphics& g, std::int32_t shift) {
+    auto const picture = [](Graphics& g, std::int32_t shift, std::uint32_t curve_color = Black) {
         g.SetForeColor(White);
         g.FillRect(0, 0, g.Width(), g.Height());
         g.SetForeColor(0xE0E0E0);
         g.DrawLine(20, 0, 20, g.Height());
         g.DrawLine(0, 15, g.Width(), 15);
-        g.SetForeColor(Black);
+        g.SetForeColor(curve_color);
         for (std::int32_t x = 0; x < 60; ++x)
             g.DrawLine(x, 30 - x / 2 + shift, x + 1, 30 - (x + 1) / 2 + shift);
+        g.SetForeColor(Black);
         g.DrawRect(0, 0, g.Width(), g.Height());
     };
     for (double ratio : DeviceRatios) {
         SCOPED_TRACE(ratio);
         std::mt19937 random(11);
         auto g = Surface(61, 41, ratio);
-        EXPECT_TRUE(Testing::DamageOf(*g).Whole());
+        EXPECT_TRUE(Testing::TakeDamage(*g).Whole());
         for (int round = 0; round < 30; ++round) {
             SCOPED_TRACE(round);
-            Testing::ClearDamage(*g);
             auto const before = DevicePixelsOf(*g);
-            if (round % 3 == 0)
-                picture(*g, round % 2);
+            // The picture, with its curve moved or only in another colour, between
+            // random drawings.
+            if (round % 3 < 2)
+                picture(*g, round / 3 % 2, round % 3 == 0 ? Black : 0x123456);
             else
                 DrawAtRandom(*g, random, round * 20);
             auto const after = Testing::DeviceImageOf(*g);
-            auto const& damage = Testing::DamageOf(*g);
+            auto const damage = Testing::TakeDamage(*g);
             for (std::int64_t y = 0; y < after.height; ++y) {
                 for (std::int64_t x = 0; x < after.width; ++x) {
                     auto const at = static_cast<std::size_t>(y * after.width + x);
@@ -809,18 +811,27 @@ TEST(GraphicsTest, DamageHoldsEveryChangedPixelAndLittleMore)
             }
         }
 
+        // Drawn anew over itself, the picture damages nothing; with its curve moved,
+        // only where the curve was and is, not the grid lines or the frame.
         picture(*g, 0);
-        Testing::ClearDamage(*g);
+        Testing::TakeDamage(*g);
+        picture(*g, 0);
+        EXPECT_TRUE(Testing::TakeDamage(*g).Empty());
         picture(*g, 1);
-        auto const& damage = Testing::DamageOf(*g);
+        auto const damage = Testing::TakeDamage(*g);
         ASSERT_FALSE(damage.Whole());
+        DeviceGrid const columns(61, ratio);
+        DeviceGrid const rows(41, ratio);
+        auto const device_pixel = [&](std::int32_t x, std::int32_t y) { return Point { columns.ReadPosition(x), rows.ReadPosition(y) }; };
+        for (auto [x, y] : { device_pixel(20, 38), device_pixel(50, 15), device_pixel(60, 40), device_pixel(0, 2) })
+            EXPECT_FALSE(inside(damage, x, y)) << "device pixel " << x << ", " << y;
         auto const device = Testing::DeviceImageOf(*g);
         std::int64_t damaged = 0;
         for (std::int64_t y = 0; y < device.height; ++y) {
             for (std::int64_t x = 0; x < device.width; ++x)
                 damaged += inside(damage, x, y);
         }
-        EXPECT_LT(damaged * 2, std::int64_t { device.width } * device.height);
+        EXPECT_LT(damaged * 4, std::int64_t { device.width } * device.height);
     }
 }
 

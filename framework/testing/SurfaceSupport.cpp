@@ -24,14 +24,11 @@ DeviceImage DeviceImageOf(Graphics const& surface)
     return image;
 }
 
-DirtyRects const& DamageOf(Graphics const& surface)
+DirtyRects TakeDamage(Graphics& surface)
 {
-    return surface.Damage(KeyIssuer::Key());
-}
-
-void ClearDamage(Graphics& surface)
-{
-    surface.ClearDamage(KeyIssuer::Key());
+    DirtyRects damage;
+    surface.TakeDamage(KeyIssuer::Key(), damage);
+    return damage;
 }
 
 void ListenForChanges(Graphics& surface, std::function<void()> listener)

@@ -24,10 +24,9 @@ struct DeviceImage {
 };
 DeviceImage DeviceImageOf(Graphics const& surface);
 
-// The device pixels that may have changed since the damage was last cleared, as the
-// canvas reads them for its repaint; and clearing it, as the canvas does.
-DirtyRects const& DamageOf(Graphics const& surface);
-void ClearDamage(Graphics& surface);
+// The device pixels that may have changed since the damage was last taken, taken as
+// the canvas takes them for its repaint.
+DirtyRects TakeDamage(Graphics& surface);
 
 // Calls the listener after every DrawLine, FillRect and DrawRect, with their pixels
 // in place, as the canvas hears of them.
