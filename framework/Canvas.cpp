@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QRegion>
@@ -141,7 +142,7 @@ protected:
         QRect const whole = image.rect();
         for (QRect const& part : event->region()) {
             PixelRect const cover = RepaintArea::DeviceCover({ part.left(), part.top(), part.left() + part.width(), part.top() + part.height() }, surface_ratio);
-            QRect const device = QRect(cover.left, cover.top, cover.right - cover.left, cover.bottom - cover.top) & whole;
+            QRect const device = QRect(QPoint(cover.left, cover.top), QPoint(cover.right - 1, cover.bottom - 1)) & whole;
             for (int top = device.top(); top <= device.bottom(); top += StripRows) {
                 QRect const strip(device.left(), top, device.width(), std::min(StripRows, device.bottom() + 1 - top));
                 painter.drawImage(QPointF(strip.topLeft()), image, QRectF(strip));

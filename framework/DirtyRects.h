@@ -16,11 +16,11 @@ struct PixelRect {
     bool operator==(PixelRect const&) const = default;
 };
 
-// Where a surface's pixels may have been written: a short list of rectangles that
-// together hold every pixel written, and may hold more. Each new rectangle joins the
-// last one where their bounding rectangle takes few pixels beyond the two, as the
-// segments of a curve mostly do. Past a cap of rectangles the list gives up and holds
-// the whole surface.
+// Where a surface's pixels may have changed: a short list of rectangles that together
+// hold every pixel changed, and may hold more. Each new rectangle joins the last one
+// where their bounding rectangle takes few pixels beyond the two, as the segments of
+// a curve mostly do. Past a cap of rectangles the list gives up and holds the whole
+// surface.
 class DirtyRects {
 public:
     static constexpr std::size_t Cap = 8192;

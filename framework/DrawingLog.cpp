@@ -1,12 +1,6 @@
 #include "framework/DrawingLog.h"
 
 #include <algorithm>
-#include <iterator>
-
-bool DrawingLog::Entry::SameCall(Entry const& other) const
-{
-    return kind == other.kind && color == other.color && std::equal(std::begin(arguments), std::end(arguments), std::begin(other.arguments));
-}
 
 void DrawingLog::Restart(std::uint32_t background)
 {

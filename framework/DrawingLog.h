@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -24,15 +25,16 @@ public:
         Outline,
     };
     struct Entry {
-        // The call, with its arguments as given and its colour: the same call on the
-        // same surface writes the same pixels.
+        // The call: its kind, its colour and the four numbers that place it (a line's
+        // ends, an outline's rectangle as given, a fill's rectangle as clipped to the
+        // surface). The same call on the same surface writes the same pixels.
         Kind kind { Kind::Line };
         std::uint32_t color { 0 };
-        std::int32_t arguments[4] {};
+        std::array<std::int32_t, 4> place {};
         // The device pixels it wrote, and perhaps a few more.
         PixelRect rect;
 
-        bool SameCall(Entry const& other) const;
+        bool SameCall(Entry const& other) const { return kind == other.kind && color == other.color && place == other.place; }
     };
 
     // Incomplete, as the log of a surface whose drawing is not known.

@@ -85,7 +85,10 @@ std::span<PixelRect const> RepaintArea::Cover(DirtyRects const& damage, std::int
 PixelRect RepaintArea::DeviceCover(PixelRect logical, double ratio)
 {
     double const margin = ratio == std::floor(ratio) ? 0.0 : 1.0;
-    auto const first = [&](std::int32_t edge) { return static_cast<std::int32_t>(std::floor(edge * ratio) - margin); };
-    auto const end = [&](std::int32_t edge) { return static_cast<std::int32_t>(std::ceil(edge * ratio) + margin); };
+    // Kept within the 32-bit range, which a large canvas on a screen of a large ratio
+    // would pass; no surface is that large.
+    auto const device = [](double edge) { return static_cast<std::int32_t>(std::clamp(edge, -2147483648.0, 2147483647.0)); };
+    auto const first = [&](std::int32_t edge) { return device(std::floor(edge * ratio) - margin); };
+    auto const end = [&](std::int32_t edge) { return device(std::ceil(edge * ratio) + margin); };
     return { first(logical.left), first(logical.top), end(logical.right), end(logical.bottom) };
 }
