@@ -1,17 +1,22 @@
 #include "framework/Canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
 #include <QImage>
+#include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QRegion>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <QWidget>
 
+#include "framework/RepaintArea.h"
 #include "framework/Window.h"
 #include "framework/private/ControlEvents.h"
 #include "framework/private/KeyIssuer.h"
@@ -21,6 +26,13 @@
 using Framework::KeyIssuer;
 
 namespace {
+
+// The toolkit's raster engine copies an image through a clip of many rectangles span
+// by span, and hands the spans of one call to its thread pool where there are more
+// than about a hundred, a hand-over that costs far more than copying the few pixels
+// of a repaint. So the surface goes out one rectangle of the region at a time, in
+// strips of at most this many device rows.
+constexpr int StripRows = 64;
 
 // The surface takes the canvas's size as the toolkit shows it. One that cannot be
 // made (too large to allocate, or beyond the surface's limit) keeps the surface as it
@@ -57,17 +69,20 @@ public:
 
     void SurfaceChanged()
     {
-        // Drawing inside Paint reaches the screen with this very paint event.
-        if (m_painting || m_update_pending)
+        // Drawing inside Paint reaches the screen with this very paint event. Other
+        // drawing is gathered until control is back in the event loop, so that the
+        // repaint asked for covers what the whole event drew: the toolkit's own
+        // request to repaint the window comes after, at a lower priority, and paints
+        // it with the rest of the window.
+        if (m_painting || m_repaint_pending)
             return;
-        m_update_pending = true;
-        update();
+        m_repaint_pending = true;
+        QMetaObject::invokeMethod(this, [this] { AskForRepaint(); }, Qt::QueuedConnection);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        m_update_pending = false;
         auto canvas = m_canvas.lock();
         if (!canvas)
             return;
@@ -76,6 +91,7 @@ protected:
         auto const moved_screens = [&] { return graphics->DevicePixelRatio(KeyIssuer::Key()) != ::Graphics::SurfaceRatio(ratio); };
         if (m_needs_paint || moved_screens()) {
             m_painting = true;
+            bool raised = false;
             // The window's Paint handler runs inside the boundary, as every handler
             // does: what it throws never reaches the toolkit's dispatch.
             Framework::RunAtBoundary([&] {
@@ -85,11 +101,22 @@ protected:
                     m_needs_paint = true;
                 if (m_needs_paint) {
                     m_needs_paint = false;
+                    raised = true;
                     canvas->RaisePaint(KeyIssuer::Key());
                 }
             });
             m_painting = false;
+            // The surface's content is new as a whole: what this paint event does not
+            // cover is repainted next.
+            if (raised) {
+                TakeDamage(*graphics);
+                QRegion const rest = QRegion(rect()) - event->region();
+                if (!rest.isEmpty())
+                    update(rest);
+            }
         }
+        // The toolkit clips the painting to the region it asks for; elsewhere the back
+        // buffer keeps what it showed, which the surface still holds there.
         QPainter painter(this);
         // Where the surface is smaller than the canvas, as one that could not be made
         // at the canvas's size is, the rest shows the window's background rather than
@@ -111,14 +138,54 @@ protected:
         QImage const image(reinterpret_cast<uchar const*>(graphics->DevicePixels(KeyIssuer::Key())), device_width, device_height,
             static_cast<qsizetype>(device_width) * 4, QImage::Format_RGB32);
         painter.setWorldTransform(QTransform::fromScale(1.0 / surface_ratio, 1.0 / surface_ratio));
-        painter.drawImage(QPointF(0, 0), image);
+        // Each rectangle of the region, rounded out to whole device pixels: the
+        // toolkit's clip to the region takes away what lies beyond it.
+        QRect const whole = image.rect();
+        for (QRect const& part : event->region()) {
+            PixelRect const cover = RepaintArea::DeviceCover({ part.left(), part.top(), part.left() + part.width(), part.top() + part.height() }, surface_ratio);
+            QRect const device = QRect(QPoint(cover.left, cover.top), QPoint(cover.right - 1, cover.bottom - 1)) & whole;
+            for (int top = device.top(); top <= device.bottom(); top += StripRows) {
+                QRect const strip(device.left(), top, device.width(), std::min(StripRows, device.bottom() + 1 - top));
+                painter.drawImage(QPointF(strip.topLeft()), image, QRectF(strip));
+            }
+        }
     }
 
 private:
+    // Asks for a repaint of the part of the canvas that covers the surface's damage.
+    void AskForRepaint()
+    {
+        m_repaint_pending = false;
+        auto canvas = m_canvas.lock();
+        if (!canvas)
+            return;
+        auto& graphics = *canvas->Graphics();
+        auto const rects = m_repaint_area.Cover(TakeDamage(graphics), graphics.Width(), graphics.Height(),
+            graphics.DevicePixelRatio(KeyIssuer::Key()));
+        if (rects.empty())
+            return;
+        QVarLengthArray<QRect, 64> parts;
+        for (PixelRect const& r : rects)
+            parts.append(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+        // The rectangles are in the region's own banded order already.
+        QRegion region;
+        region.setRects(parts.constData(), static_cast<int>(parts.size()));
+        update(region);
+    }
+
+    DirtyRects const& TakeDamage(::Graphics& graphics)
+    {
+        m_damage.Clear();
+        graphics.TakeDamage(KeyIssuer::Key(), m_damage);
+        return m_damage;
+    }
+
     std::weak_ptr<Canvas> m_canvas;
+    DirtyRects m_damage;
+    RepaintArea m_repaint_area;
     bool m_needs_paint { true };
     bool m_painting { false };
-    bool m_update_pending { false };
+    bool m_repaint_pending { false };
 };
 
 }

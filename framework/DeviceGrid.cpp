@@ -57,3 +57,12 @@ std::int32_t DeviceGrid::ReadPosition(std::int64_t i) const
     return static_cast<std::int32_t>(
         std::min<std::int64_t>(std::int64_t { LineStart(i) } + m_line_width, BlockStart(i + 1)) - 1);
 }
+
+DeviceGrid::Span DeviceGrid::Reach(std::int64_t first, std::int64_t last) const
+{
+    // Line starts grow with the pixel, so the lines through first and last bound every
+    // line between them; a line can begin before its block (the last one, moved in)
+    // and end beyond it (in a block narrower than the line).
+    return { std::min(BlockStart(first), LineStart(first)),
+        static_cast<std::int32_t>(std::max<std::int64_t>(BlockStart(last + 1), std::int64_t { LineStart(last) } + m_line_width)) };
+}

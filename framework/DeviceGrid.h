@@ -27,6 +27,13 @@ public:
     // The device pixel at which pixel i reads as a line through it was drawn, and as
     // no line through a neighbour was.
     std::int32_t ReadPosition(std::int64_t i) const;
+    // The device pixels that drawing anywhere in pixels first to last (first <= last)
+    // can write, their blocks and the lines through them: from start up to end.
+    struct Span {
+        std::int32_t start;
+        std::int32_t end;
+    };
+    Span Reach(std::int64_t first, std::int64_t last) const;
 
 private:
     std::vector<std::int32_t> m_block_starts;

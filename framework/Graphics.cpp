@@ -18,6 +18,9 @@ constexpr std::uint32_t OpaqueBlack = 0xFF000000;
 constexpr double LargestSurfacePixels = 134217728.0;
 constexpr double LargestSurfaceSide = 16777216.0;
 
+// Blocks narrower than this many device pixels are filled by a plain loop.
+constexpr std::size_t NarrowBlock = 16;
+
 // memset is the fastest fill the C library has (wide and non-temporal stores on
 // large areas), but it repeats a single byte. Every colour drawn here is opaque, so
 // white, the background that each drawing starts with, is the one whose four bytes
@@ -142,6 +145,19 @@ void Graphics::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
         }
     };
 
+    // The line's pixels lie in the part of its bounding box on the surface.
+    std::int64_t const first_column = std::max<std::int64_t>(std::min(x1, x2), 0);
+    std::int64_t const last_column = std::min<std::int64_t>(std::max(x1, x2), width - 1);
+    std::int64_t const first_row = std::max<std::int64_t>(std::min(y1, y2), 0);
+    std::int64_t const last_row = std::min<std::int64_t>(std::max(y1, y2), height - 1);
+    if (first_column > last_column || first_row > last_row) {
+        Changed();
+        return;
+    }
+    auto const columns = m_columns.Reach(first_column, last_column);
+    auto const rows = m_rows.Reach(first_row, last_row);
+    Log(DrawingLog::Kind::Line, x1, y1, x2, y2, { columns.start, rows.start, columns.end, rows.end });
+
     if (m_unit_ratio) {
         std::uint32_t* pixels = m_pixels.data();
         rasterize([pixels, width, color](std::int64_t x, std::int64_t y) { pixels[y * width + x] = color; });
@@ -187,14 +203,21 @@ void Graphics::DrawRect(std::int32_t left, std::int32_t top, std::int32_t width,
         std::int64_t const device_top = top >= 0 ? m_rows.LineStart(first_row) : 0;
         std::int64_t const device_bottom
             = bottom <= m_height ? m_rows.LineStart(last_row) + thickness : m_rows.DeviceSize();
+        // The four sides are written; no other pixel is, and four rectangles hold less
+        // than the outline's bounding box whenever the outline is large.
+        auto const side = [&](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+            Log(DrawingLog::Kind::Outline, left, top, width, height,
+                { static_cast<std::int32_t>(l), static_cast<std::int32_t>(t), static_cast<std::int32_t>(r), static_cast<std::int32_t>(b) });
+            FillDeviceBlock(l, t, r, b);
+        };
         if (top >= 0)
-            FillDeviceBlock(device_left, device_top, device_right, device_top + thickness);
+            side(device_left, device_top, device_right, device_top + thickness);
         if (bottom <= m_height)
-            FillDeviceBlock(device_left, device_bottom - thickness, device_right, device_bottom);
+            side(device_left, device_bottom - thickness, device_right, device_bottom);
         if (left >= 0)
-            FillDeviceBlock(device_left, device_top, device_left + thickness, device_bottom);
+            side(device_left, device_top, device_left + thickness, device_bottom);
         if (right <= m_width)
-            FillDeviceBlock(device_right - thickness, device_top, device_right, device_bottom);
+            side(device_right - thickness, device_top, device_right, device_bottom);
     }
     Changed();
 }
@@ -241,6 +264,8 @@ void Graphics::Resize(FrameworkKey, std::int32_t width, std::int32_t height, dou
     m_columns = std::move(columns);
     m_rows = std::move(rows);
     m_pixels = std::move(pixels);
+    m_log.Restart(White);
+    m_resized = true;
 }
 
 double Graphics::SurfaceRatio(double device_pixel_ratio)
@@ -263,7 +288,44 @@ void Graphics::FillLogical(std::int64_t left, std::int64_t top, std::int64_t rig
     bottom = std::min<std::int64_t>(bottom, m_height);
     if (left >= right || top >= bottom)
         return;
-    FillDeviceBlock(m_columns.BlockStart(left), m_rows.BlockStart(top), m_columns.BlockStart(right), m_rows.BlockStart(bottom));
+    if (left == 0 && top == 0 && right == m_width && bottom == m_height) {
+        FillWhole();
+        return;
+    }
+    PixelRect const block { m_columns.BlockStart(left), m_rows.BlockStart(top), m_columns.BlockStart(right), m_rows.BlockStart(bottom) };
+    Log(DrawingLog::Kind::Fill, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), static_cast<std::int32_t>(right),
+        static_cast<std::int32_t>(bottom), block);
+    FillDeviceBlock(block.left, block.top, block.right, block.bottom);
+}
+
+void Graphics::FillWhole()
+{
+    // Each drawing of a picture starts with a fill of the whole surface in the same
+    // colour, so only what was drawn since the last such fill needs it again: the rest
+    // already has that colour. On a large surface that is a small part of it.
+    std::uint32_t const color = OpaqueBlack | m_fore_color;
+    if (m_log.Complete() && m_log.Background() == color) {
+        for (DrawingLog::Entry const& entry : m_log.Entries())
+            FillDeviceBlock(entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
+    } else {
+        FillDeviceBlock(0, 0, m_columns.DeviceSize(), m_rows.DeviceSize());
+    }
+    m_log.Restart(color);
+}
+
+void Graphics::Log(DrawingLog::Kind kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, PixelRect rect)
+{
+    m_log.Add({ kind, m_fore_color, { a, b, c, d }, rect });
+}
+
+void Graphics::TakeDamage(FrameworkKey, DirtyRects& damage)
+{
+    if (m_resized)
+        damage.AddWhole();
+    else
+        m_log.AddDifferences(m_taken, damage);
+    m_taken = m_log;
+    m_resized = false;
 }
 
 void Graphics::FillDeviceBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
@@ -276,6 +338,13 @@ void Graphics::FillDeviceBlock(std::int64_t left, std::int64_t top, std::int64_t
     // of the whole surface is a single fill of the buffer.
     if (columns == stride) {
         FillPixels(row, static_cast<std::size_t>(bottom - top) * stride, color);
+        return;
+    }
+    // A narrow block, such as a line's or an outline's side, is a few pixels a row,
+    // where a plain loop beats a call to a fill.
+    if (columns < NarrowBlock) {
+        for (std::int64_t y = top; y < bottom; ++y, row += stride)
+            std::fill_n(row, columns, color);
         return;
     }
     for (std::int64_t y = top; y < bottom; ++y, row += stride)

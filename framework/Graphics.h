@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/DeviceGrid.h"
+#include "framework/DirtyRects.h"
+#include "framework/DrawingLog.h"
 #include "framework/FrameworkKey.h"
 #include "framework/GraphicsObserver.h"
 #include "framework/Object.h"
@@ -55,6 +57,11 @@ public:
     // Device pixels, row by row, each 0xFFRRGGBB.
     std::uint32_t const* DevicePixels(FrameworkKey) const { return m_pixels.data(); }
     void SetChangeListener(FrameworkKey, std::function<void()> listener);
+    // Adds to damage the device pixels that may have changed since the damage was last
+    // taken, and takes it: every pixel changed lies inside, a few unchanged ones may
+    // too. A picture drawn anew over itself damages only where its drawing calls
+    // differ from those drawn before; a resize damages the whole surface.
+    void TakeDamage(FrameworkKey, DirtyRects& damage);
     // Hears of each drawing call before it is carried out; nil for none, which costs
     // a drawing call one test of the pointer. The surface does not own it.
     GraphicsObserver* Observer(FrameworkKey) const { return m_observer; }
@@ -63,6 +70,8 @@ public:
 private:
     void FillLogical(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void FillDeviceBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    void FillWhole();
+    void Log(DrawingLog::Kind kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, PixelRect rect);
     template<bool along_x>
     void PlotLineStep(std::int64_t x, std::int64_t y, std::int64_t& previous_minor);
     void Changed();
@@ -75,6 +84,11 @@ private:
     DeviceGrid m_rows;
     std::uint32_t m_fore_color { 0 };
     std::vector<std::uint32_t> m_pixels;
+    // The drawing since the last fill of the whole surface, and as it was when the
+    // damage was last taken.
+    DrawingLog m_log;
+    DrawingLog m_taken;
+    bool m_resized { false };
     GraphicsObserver* m_observer { nullptr };
     std::function<void()> m_change_listener;
 };

@@ -220,20 +220,29 @@ void ReportOneSliderStep()
 }
 
 // A picture of lines in many colours over the whole canvas, slanted every way and
-// running off its edges, on a canvas whose place and size are whole device pixels at
-// every ratio tested.
+// running off its edges, and a short zigzag that each step of the slider moves
+// along, from off its left edge at the first step. The
+// canvas lies at whole device pixels at every ratio tested, or with its top where the
+// graph windows' canvases have theirs, half a device pixel off at 1.25 and 1.75.
 class PictureWindow : public Window {
 public:
-    void Layout() override { Resize(300, 140); }
+    static constexpr std::int32_t Steps = 12;
+    static inline std::int32_t canvas_top = 8;
+
+    void Layout() override { Resize(300, 160); }
     void CreateControls() override
     {
-        auto canvas = MakeControl<Canvas>(*this, "Graph", { 20, 8, 200, 100, "LTRB" });
+        auto canvas = MakeControl<Canvas>(*this, "Graph", { 20, canvas_top, 200, 100, "LTRB" });
         RuntimeAddEventHandler(*canvas, Canvas::PaintEvent, RuntimeCreateDelegate(*this, &PictureWindow::Graph_Paint));
+        auto slider = MakeControl<Slider>(*this, "S", { 20, 130, 200, 23, "LB" });
+        slider->SetMaximum(Steps);
+        RuntimeAddEventHandler(*slider, Slider::ValueChangedEvent, RuntimeCreateDelegate(*this, &PictureWindow::S_ValueChanged));
     }
 
-    void Graph_Paint(Canvas& canvas, Graphics&) { Draw(canvas, 0); }
+    void Graph_Paint(Canvas& canvas, Graphics&) { Draw(canvas, 0, 0); }
+    void S_ValueChanged(Slider& slider) { Draw(Find<Canvas>("Graph"), 0, slider.Value()); }
 
-    void Draw(Canvas& canvas, std::int32_t shift)
+    void Draw(Canvas& canvas, std::int32_t shift, std::int32_t step)
     {
         auto g = canvas.Graphics();
         g->SetForeColor(0xFFFFFF);
@@ -243,15 +252,21 @@ public:
             g->DrawLine(i * 5 - 10, -3, 210 - i * 3 + shift, 104);
             g->DrawLine(-5, i * 3, 205, 90 - i * 2 + shift);
         }
+        g->SetForeColor(0x2A061C * static_cast<std::uint32_t>(step + 1));
+        for (std::int32_t j = 0; j < 12; ++j)
+            g->DrawLine(step * 12 - 20 + j * 4, 40 + j % 2 * 11 + step, step * 12 - 16 + j * 4, 40 + (j + 1) % 2 * 11 + step);
         g->SetForeColor(0x000000);
         g->DrawRect(0, 0, g->Width(), g->Height());
     }
 };
 
 // Compares what the window's back buffer shows of the canvas with the surface's own
-// device pixels, after the first paint and again after a drawing outside Paint.
-void ReportShownPicture()
+// device pixels: after the first paint, after each step of the slider, which repaints
+// only the part of the canvas that its drawing changed, and after a drawing that
+// changes all of it.
+void ReportShownPicture(std::int32_t canvas_top)
 {
+    PictureWindow::canvas_top = canvas_top;
     auto window = RuntimeNewObject<PictureWindow>();
     window->Constructor();
     Testing::ProcessEvents();
@@ -273,11 +288,21 @@ void ReportShownPicture()
         }
     };
     compare();
-    window->Draw(canvas, 7);
+    Testing::CanvasPaints const paints(canvas);
+    auto& slider = window->Find<Slider>("S");
+    for (std::int32_t step = 1; step <= PictureWindow::Steps; ++step) {
+        slider.SetValue(step);
+        Testing::ProcessEvents();
+        compare();
+    }
+    std::int32_t const step_paints = paints.Count();
+    std::int32_t const partial = paints.Partial();
+    window->Draw(canvas, 7, 0);
     Testing::ProcessEvents();
     compare();
-    std::fprintf(stderr, "ratio %g: %lld of %lld device pixels differ\n", Testing::ScreenDevicePixelRatio(),
-        static_cast<long long>(differing), static_cast<long long>(compared));
+    std::fprintf(stderr, "ratio %g: %lld of %lld device pixels differ; %d steps, %d paints, %d partial\n",
+        Testing::ScreenDevicePixelRatio(), static_cast<long long>(differing), static_cast<long long>(compared),
+        PictureWindow::Steps, step_paints, partial);
     std::fflush(stderr);
     std::_Exit(0);
 }
@@ -289,14 +314,18 @@ using FrameworkCanvasDeathTest = FrameworkTest;
 }
 
 // The back buffer gets the surface's device pixels as they are, at whole and
-// fractional ratios alike: no pixel resampled, moved or lost on the way.
+// fractional ratios alike: no pixel resampled, moved or lost on the way, and each
+// slider step repaints only the part of the canvas that changed, once.
 TEST_F(FrameworkCanvasDeathTest, TheScreenShowsTheSurfaceDevicePixelForDevicePixelAtEveryRatio)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (char const* factor : { "1", "1.25", "1.5", "1.75", "2", "3" }) {
-        ScopedEnvironment const scale("QT_SCALE_FACTOR", factor);
-        EXPECT_EXIT(ReportShownPicture(), ::testing::ExitedWithCode(0), std::string("ratio ") + factor + ": 0 of [0-9]+ device pixels differ")
-            << "at scale factor " << factor;
+    for (std::int32_t top : { 8, 14 }) {
+        for (char const* factor : { "1", "1.1", "1.25", "1.5", "1.75", "2", "3" }) {
+            ScopedEnvironment const scale("QT_SCALE_FACTOR", factor);
+            EXPECT_EXIT(ReportShownPicture(top), ::testing::ExitedWithCode(0),
+                std::string("ratio ") + factor + ": 0 of [0-9]+ device pixels differ; 12 steps, 12 paints, 12 partial")
+                << "at scale factor " << factor << ", the canvas's top at " << top;
+        }
     }
 }
 

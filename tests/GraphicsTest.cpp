@@ -7,6 +7,7 @@
 #include <map>
 #include <ostream>
 #include <memory>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -674,6 +675,164 @@ TEST(GraphicsTest, ResizeClearsTheSurfaceToWhite)
     auto const device = Testing::DeviceImageOf(*g);
     for (std::int32_t i = 0; i < device.width * device.height; ++i)
         ASSERT_EQ(device.pixels[static_cast<std::size_t>(i)], 0xFFFFFFFFu) << i;
+}
+
+constexpr double DeviceRatios[] = { 1.0, 1.25, 1.5, 1.75, 2.0, 3.0 };
+
+std::vector<std::uint32_t> DevicePixelsOf(Graphics const& g)
+{
+    auto const device = Testing::DeviceImageOf(g);
+    return { device.pixels.begin(), device.pixels.end() };
+}
+
+// Draws count random shapes in a few colours: lines in every direction, short and
+// long, inside the surface and running off each edge, some from far away; filled and
+// outlined rectangles across the edges; and, unless told not to, fills of the whole
+// surface.
+void DrawAtRandom(Graphics& g, std::mt19937& random, int count, bool whole_fills = true)
+{
+    std::uint32_t const colors[] = { Black, 0xE0E0E0, 0xA0A0A0, 0x123456, White };
+    auto const pick = [&](std::int32_t low, std::int32_t high) { return std::uniform_int_distribution<std::int32_t>(low, high)(random); };
+    for (int i = 0; i < count; ++i) {
+        g.SetForeColor(colors[pick(0, 4)]);
+        std::int32_t const x = pick(-8, g.Width() + 8);
+        std::int32_t const y = pick(-8, g.Height() + 8);
+        switch (pick(0, 9)) {
+        case 0: g.FillRect(x, y, pick(-1, 12), pick(-1, 12)); break;
+        case 1: g.DrawRect(x, y, pick(-1, g.Width()), pick(-1, g.Height())); break;
+        case 2: g.DrawLine(x, y, pick(-1000000, 1000000), pick(Int32Min, Int32Max)); break;
+        case 3:
+            if (whole_fills)
+                g.FillRect(0, 0, g.Width(), g.Height());
+            break;
+        default: g.DrawLine(x, y, x + pick(-20, 20), y + pick(-20, 20)); break;
+        }
+    }
+}
+
+// A fill of the whole surface writes only what was drawn since the last fill in its
+// colour; whatever the drawing, its pixels are those of a surface that was only
+// filled. Also past the cap of what the surface keeps track of, and after a fill in
+// another colour.
+TEST(GraphicsTest, FillOfTheWholeSurfaceGivesThePixelsOfAFullFillAfterAnyDrawing)
+{
+    struct Round {
+        int shapes;
+        std::uint32_t color;
+        bool beyond_edges;
+        bool whole_fills;
+    };
+    Round const rounds[] = {
+        { 40, White, false, true },
+        { 40, White, true, true },
+        { 1, White, false, true },
+        { 0, White, false, true },
+        { 40, 0x123456, false, true },
+        { 40, 0x123456, false, true },
+        { 400, White, false, false },
+        { 40, White, true, true },
+    };
+    for (double ratio : DeviceRatios) {
+        SCOPED_TRACE(ratio);
+        std::mt19937 random(7);
+        auto g = Surface(37, 23, ratio);
+        for (auto const& round : rounds) {
+            SCOPED_TRACE(round.shapes);
+            DrawAtRandom(*g, random, round.shapes, round.whole_fills);
+            g->SetForeColor(round.color);
+            if (round.beyond_edges)
+                g->FillRect(-3, -2, g->Width() + 9, Int32Max);
+            else
+                g->FillRect(0, 0, g->Width(), g->Height());
+            auto filled = Surface(37, 23, ratio);
+            filled->SetForeColor(round.color);
+            filled->FillRect(0, 0, 37, 23);
+            ASSERT_EQ(DevicePixelsOf(*g), DevicePixelsOf(*filled));
+        }
+
+        // More scattered pixels than the surface keeps track of, each far from the one
+        // before.
+        auto dotted = Surface(200, 100, ratio);
+        for (std::int32_t i = 0; i < 10000; ++i) {
+            std::int32_t const at = i * 7919 % 20000;
+            dotted->DrawLine(at % 200, at / 200, at % 200, at / 200);
+        }
+        dotted->SetForeColor(White);
+        dotted->FillRect(0, 0, 200, 100);
+        EXPECT_EQ(DevicePixelsOf(*dotted), DevicePixelsOf(*Surface(200, 100, ratio)));
+    }
+}
+
+// Every device pixel that changes after the damage was last taken lies inside the
+// damage, whatever was drawn, and a picture drawn anew over itself, as each update of
+// a graph is, damages only where its drawing differs.
+TEST(GraphicsTest, DamageHoldsEveryChangedPixelAndLittleMore)
+{
+    auto const inside = [](DirtyRects const& damage, std::int64_t x, std::int64_t y) {
+        return damage.Whole() || std::any_of(damage.Rects().begin(), damage.Rects().end(), [&](PixelRect const& r) {
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        });
+    };
+    auto const picture = [](Graphics& g, std::int32_t shift, std::uint32_t curve_color = Black) {
+        g.SetForeColor(White);
+        g.FillRect(0, 0, g.Width(), g.Height());
+        g.SetForeColor(0xE0E0E0);
+        g.DrawLine(20, 0, 20, g.Height());
+        g.DrawLine(0, 15, g.Width(), 15);
+        g.SetForeColor(curve_color);
+        for (std::int32_t x = 0; x < 60; ++x)
+            g.DrawLine(x, 30 - x / 2 + shift, x + 1, 30 - (x + 1) / 2 + shift);
+        g.SetForeColor(Black);
+        g.DrawRect(0, 0, g.Width(), g.Height());
+    };
+    for (double ratio : DeviceRatios) {
+        SCOPED_TRACE(ratio);
+        std::mt19937 random(11);
+        auto g = Surface(61, 41, ratio);
+        EXPECT_TRUE(Testing::TakeDamage(*g).Whole());
+        for (int round = 0; round < 30; ++round) {
+            SCOPED_TRACE(round);
+            auto const before = DevicePixelsOf(*g);
+            // The picture, with its curve moved or only in another colour, between
+            // random drawings.
+            if (round % 3 < 2)
+                picture(*g, round / 3 % 2, round % 3 == 0 ? Black : 0x123456);
+            else
+                DrawAtRandom(*g, random, round * 20);
+            auto const after = Testing::DeviceImageOf(*g);
+            auto const damage = Testing::TakeDamage(*g);
+            for (std::int64_t y = 0; y < after.height; ++y) {
+                for (std::int64_t x = 0; x < after.width; ++x) {
+                    auto const at = static_cast<std::size_t>(y * after.width + x);
+                    if (after.pixels[at] != before[at]) {
+                        ASSERT_TRUE(inside(damage, x, y)) << "device pixel " << x << ", " << y;
+                    }
+                }
+            }
+        }
+
+        // Drawn anew over itself, the picture damages nothing; with its curve moved,
+        // only where the curve was and is, not the grid lines or the frame.
+        picture(*g, 0);
+        Testing::TakeDamage(*g);
+        picture(*g, 0);
+        EXPECT_TRUE(Testing::TakeDamage(*g).Empty());
+        picture(*g, 1);
+        auto const damage = Testing::TakeDamage(*g);
+        ASSERT_FALSE(damage.Whole());
+        DeviceGrid const columns(61, ratio);
+        DeviceGrid const rows(41, ratio);
+        auto const device_pixel = [&](std::int32_t x, std::int32_t y) { return Point { columns.ReadPosition(x), rows.ReadPosition(y) }; };
+        for (auto [x, y] : { device_pixel(20, 38), device_pixel(50, 15), device_pixel(60, 40), device_pixel(0, 2) })
+            EXPECT_FALSE(inside(damage, x, y)) << "device pixel " << x << ", " << y;
+        auto const device = Testing::DeviceImageOf(*g);
+        std::int64_t damaged = 0;
+        for (std::int64_t y = 0; y < device.height; ++y) {
+            for (std::int64_t x = 0; x < device.width; ++x)
+                damaged += inside(damage, x, y);
+        }
+        EXPECT_LT(damaged * 4, std::int64_t { device.width } * device.height);
+    }
 }
 
 // A surface too large to make fails with the runtime's exception and leaves the old

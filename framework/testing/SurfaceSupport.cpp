@@ -24,6 +24,13 @@ DeviceImage DeviceImageOf(Graphics const& surface)
     return image;
 }
 
+DirtyRects TakeDamage(Graphics& surface)
+{
+    DirtyRects damage;
+    surface.TakeDamage(KeyIssuer::Key(), damage);
+    return damage;
+}
+
 void ListenForChanges(Graphics& surface, std::function<void()> listener)
 {
     surface.SetChangeListener(KeyIssuer::Key(), std::move(listener));

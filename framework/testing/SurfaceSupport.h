@@ -24,6 +24,10 @@ struct DeviceImage {
 };
 DeviceImage DeviceImageOf(Graphics const& surface);
 
+// The device pixels that may have changed since the damage was last taken, taken as
+// the canvas takes them for its repaint.
+DirtyRects TakeDamage(Graphics& surface);
+
 // Calls the listener after every DrawLine, FillRect and DrawRect, with their pixels
 // in place, as the canvas hears of them.
 void ListenForChanges(Graphics& surface, std::function<void()> listener);

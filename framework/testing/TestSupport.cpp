@@ -20,7 +20,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPalette>
+#include <QPointer>
+#include <QRegion>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -427,6 +430,45 @@ BackBuffer BackBufferOf(Canvas& canvas)
     buffer.canvas_left = place.x();
     buffer.canvas_top = place.y();
     return buffer;
+}
+
+struct CanvasPaints::Filter final : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == widget) {
+            ++count;
+            if (!(QRegion(widget->rect()) - static_cast<QPaintEvent*>(event)->region()).isEmpty())
+                ++partial;
+        }
+        return false;
+    }
+
+    QPointer<QWidget> widget;
+    std::int32_t count { 0 };
+    std::int32_t partial { 0 };
+};
+
+CanvasPaints::CanvasPaints(Canvas& canvas)
+    : m_filter(std::make_unique<Filter>())
+{
+    m_filter->widget = &WidgetOf<QWidget>(canvas);
+    m_filter->widget->installEventFilter(m_filter.get());
+}
+
+CanvasPaints::~CanvasPaints()
+{
+    if (m_filter->widget)
+        m_filter->widget->removeEventFilter(m_filter.get());
+}
+
+std::int32_t CanvasPaints::Count() const
+{
+    return m_filter->count;
+}
+
+std::int32_t CanvasPaints::Partial() const
+{
+    return m_filter->partial;
 }
 
 double ScreenDevicePixelRatio()

@@ -152,6 +152,23 @@ struct BackBuffer {
 };
 BackBuffer BackBufferOf(Canvas& canvas);
 
+// Watches the canvas's paint events while it lives: how many there were, and how many
+// of them painted only a part of the canvas.
+class CanvasPaints {
+public:
+    explicit CanvasPaints(Canvas& canvas);
+    ~CanvasPaints();
+    CanvasPaints(CanvasPaints const&) = delete;
+    CanvasPaints& operator=(CanvasPaints const&) = delete;
+
+    std::int32_t Count() const;
+    std::int32_t Partial() const;
+
+private:
+    struct Filter;
+    std::unique_ptr<Filter> m_filter;
+};
+
 // The device pixel ratio of the screen that windows open on: the platform's times the
 // toolkit's scale factor (QT_SCALE_FACTOR, read when the toolkit starts).
 double ScreenDevicePixelRatio();
