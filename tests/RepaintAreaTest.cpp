@@ -69,10 +69,14 @@ TEST(RepaintAreaTest, TheRepaintHoldsEveryDamagedDevicePixel)
         DeviceGrid const columns(Width, canvas.ratio);
         DeviceGrid const rows(Height, canvas.ratio);
         // Random rectangles, and single device pixels on every row and column, so that
-        // some lie on each side of every edge between logical pixels.
+        // some lie on each side of every edge between logical pixels: a diagonal that
+        // starts again at the top past the last row, until every column has had one.
         DirtyRects damage = RandomDamage(random, columns.DeviceSize(), rows.DeviceSize(), 12);
-        for (std::int32_t d = 0; d < rows.DeviceSize(); ++d)
-            damage.Add({ d, d, d + 1, d + 1 });
+        for (std::int32_t d = 0; d < std::max(columns.DeviceSize(), rows.DeviceSize()); ++d) {
+            std::int32_t const x = d % columns.DeviceSize();
+            std::int32_t const y = d % rows.DeviceSize();
+            damage.Add({ x, y, x + 1, y + 1 });
+        }
         auto const rects = area.Cover(damage, Width, Height, canvas.ratio);
         for (bool later : { false, true }) {
             auto const placed = [&](std::int32_t origin) {
@@ -141,8 +145,8 @@ TEST(RepaintAreaTest, RectanglesAreInBandedOrderAndJoined)
     DirtyRects column;
     for (std::int32_t y = 0; y < Height; y += 5)
         column.Add({ 40, y, 41, y + 1 });
-    EXPECT_EQ(std::vector<PixelRect>(area.Cover(column, Width, Height, 1.0).begin(), area.Cover(column, Width, Height, 1.0).end()),
-        (std::vector<PixelRect> { { 32, 0, 48, Height } }));
+    auto const joined = area.Cover(column, Width, Height, 1.0);
+    EXPECT_EQ(std::vector<PixelRect>(joined.begin(), joined.end()), (std::vector<PixelRect> { { 32, 0, 48, Height } }));
 
     DirtyRects whole;
     whole.AddWhole();
