@@ -264,7 +264,7 @@ void Graphics::Resize(FrameworkKey, std::int32_t width, std::int32_t height, dou
     m_columns = std::move(columns);
     m_rows = std::move(rows);
     m_pixels = std::move(pixels);
-    m_log.Restart(White);
+    m_log.Restart(White, count);
     m_resized = true;
 }
 
@@ -302,15 +302,17 @@ void Graphics::FillWhole()
 {
     // Each drawing of a picture starts with a fill of the whole surface in the same
     // colour, so only what was drawn since the last such fill needs it again: the rest
-    // already has that colour. On a large surface that is a small part of it.
+    // already has that colour. On a large surface that is a small part of it, unless
+    // so much was drawn that a plain fill of the whole costs less.
     std::uint32_t const color = OpaqueBlack | m_fore_color;
-    if (m_log.Complete() && m_log.Background() == color) {
+    PixelRect const whole { 0, 0, m_columns.DeviceSize(), m_rows.DeviceSize() };
+    if (m_log.WorthReplaying() && m_log.Background() == color) {
         for (DrawingLog::Entry const& entry : m_log.Entries())
             FillDeviceBlock(entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
     } else {
-        FillDeviceBlock(0, 0, m_columns.DeviceSize(), m_rows.DeviceSize());
+        FillDeviceBlock(whole.left, whole.top, whole.right, whole.bottom);
     }
-    m_log.Restart(color);
+    m_log.Restart(color, whole.Area());
 }
 
 void Graphics::Log(DrawingLog::Kind kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, PixelRect rect)
