@@ -250,12 +250,10 @@ void Graphics::Resize(FrameworkKey, std::int32_t width, std::int32_t height, dou
     // allocate leaves the old one whole.
     DeviceGrid columns(width, device_pixel_ratio);
     DeviceGrid rows(height, device_pixel_ratio);
-    // Counted in 64 bits: on a 32-bit target a count past size_t would wrap round to a
-    // buffer smaller than the surface.
-    std::uint64_t const count = static_cast<std::uint64_t>(columns.DeviceSize()) * static_cast<std::uint64_t>(rows.DeviceSize());
-    if (count > std::vector<std::uint32_t>().max_size())
-        throw RuntimeException("the drawing surface is too large");
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(count), White);
+    // No side has more device pixels than the limit above counted for it, so the
+    // product is at most 2^27 and cannot wrap round even in a size_t of 32 bits.
+    std::size_t const count = static_cast<std::size_t>(columns.DeviceSize()) * static_cast<std::size_t>(rows.DeviceSize());
+    std::vector<std::uint32_t> pixels(count, White);
 
     m_width = width;
     m_height = height;
