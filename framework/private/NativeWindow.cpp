@@ -140,13 +140,16 @@ void NativeWindow::FrameShown()
     if (!m_main || !m_main->windowHandle() || m_frame_shown)
         return;
     m_frame_shown = true;
+    // A window shown full screen has no frame, whatever frame the window system gives
+    // the others, so it tells nothing of theirs; nor has it opened inside the screen's
+    // free area, and it does not now.
+    if (m_main->isFullScreen())
+        return;
     QMargins const margins = m_main->windowHandle()->frameMargins();
     WindowPlacement::Frame const frame { margins.left(), margins.top(), margins.right(), margins.bottom() };
     Framework::GetState().window_frame = frame;
-    // A window shown full screen has not opened inside the screen's free area, and
-    // does not now.
     auto window = m_window.lock();
-    if (!window || !m_opened_size || m_main->isFullScreen() || !m_main->screen())
+    if (!window || !m_opened_size || !m_main->screen())
         return;
     // A size that has changed since the window opened is no longer the estimate's,
     // and stays.
