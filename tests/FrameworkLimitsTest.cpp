@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/BuildControl.h"
 #include "framework/Canvas.h"
 #include "framework/Label.h"
 #include "framework/PopupMenu.h"
 #include "framework/PropertyStream.h"
 #include "framework/Slider.h"
+#include "parabola/GraphWindowControlDefaults.h"
+#include "polynomial/ValueSlider.h"
 #include "tests/FrameworkFixture.h"
 #include "tests/StreamTargetWindow.h"
 
@@ -42,7 +45,10 @@ std::int32_t Shown(std::int32_t value, std::int32_t lowest)
 class SliderWindow : public Window {
 public:
     void Layout() override { SetProperties(*this, StreamTargetWindow::TableOf("Window")); }
-    void CreateControls() override { MakeFromTable<Slider>(*this, "ValueSlider", StreamTargetWindow::TableOf("ValueSlider"), 0); }
+    void CreateControls() override
+    {
+        BuildControl<Curvesketcher::ValueSlider>(*this, "ValueSlider", 0, GraphWindowControlDefaults, StreamTargetWindow::TableOf("ValueSlider"));
+    }
 };
 
 // What the toolkit shows must be the framework's place, brought within the toolkit's
