@@ -120,10 +120,13 @@ protected:
         QPainter painter(this);
         // Where the surface is smaller than the canvas, as one that could not be made
         // at the canvas's size is, the rest shows the window's background rather than
-        // whatever the back buffer held there.
-        QRegion const uncovered = QRegion(rect()) - QRect(0, 0, graphics->Width(), graphics->Height());
-        for (QRect const& part : uncovered)
-            painter.fillRect(part, palette().window());
+        // whatever the back buffer held there. Otherwise it covers the canvas, and a
+        // paint builds no region for the rest.
+        if (graphics->Width() < width() || graphics->Height() < height()) {
+            QRegion const uncovered = QRegion(rect()) - QRect(0, 0, graphics->Width(), graphics->Height());
+            for (QRect const& part : uncovered)
+                painter.fillRect(part, palette().window());
+        }
         std::int32_t const device_width = graphics->DeviceWidth(KeyIssuer::Key());
         std::int32_t const device_height = graphics->DeviceHeight(KeyIssuer::Key());
         if (device_width <= 0 || device_height <= 0)

@@ -2,15 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::int64_t Area(PixelRect const& rect)
-{
-    return std::int64_t { rect.right - rect.left } * (rect.bottom - rect.top);
-}
-
-}
-
 void DirtyRects::Add(PixelRect rect)
 {
     if (m_whole || rect.Empty())
@@ -23,9 +14,12 @@ void DirtyRects::Add(PixelRect rect)
         PixelRect& last = m_rects.back();
         PixelRect const joined { std::min(last.left, rect.left), std::min(last.top, rect.top),
             std::max(last.right, rect.right), std::max(last.bottom, rect.bottom) };
-        std::int64_t const last_area = Area(last);
-        std::int64_t const area = Area(rect);
-        if (Area(joined) <= last_area + area + std::min(last_area, area)) {
+        // That is, beyond the larger of the two, which it holds, it takes at most twice
+        // the smaller: compared halved, rounding up, where a sum of areas across the
+        // 32-bit range could pass 64 bits.
+        std::uint64_t const smaller = std::min(last.Area(), rect.Area());
+        std::uint64_t const beyond_larger = joined.Area() - std::max(last.Area(), rect.Area());
+        if (beyond_larger - beyond_larger / 2 <= smaller) {
             last = joined;
             return;
         }

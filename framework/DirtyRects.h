@@ -13,6 +13,14 @@ struct PixelRect {
     std::int32_t bottom { 0 };
 
     bool Empty() const { return left >= right || top >= bottom; }
+    // How many pixels it holds. Each side is below 2^32, so the product fits 64
+    // unsigned bits even for a rectangle across the whole 32-bit range.
+    std::uint64_t Area() const
+    {
+        if (Empty())
+            return 0;
+        return static_cast<std::uint64_t>(std::int64_t { right } - left) * static_cast<std::uint64_t>(std::int64_t { bottom } - top);
+    }
     bool operator==(PixelRect const&) const = default;
 };
 

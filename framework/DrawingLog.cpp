@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-void DrawingLog::Restart(std::uint32_t background)
+void DrawingLog::Restart(std::uint32_t background, std::uint64_t surface_area)
 {
     m_entries.clear();
     m_background = background;
     m_complete = true;
+    m_replay_room = surface_area;
 }
 
 void DrawingLog::Add(Entry const& entry)
@@ -19,6 +20,7 @@ void DrawingLog::Add(Entry const& entry)
         return;
     }
     m_entries.push_back(entry);
+    m_replay_room -= std::min(m_replay_room, entry.rect.Area());
 }
 
 void DrawingLog::AddDifferences(DrawingLog const& before, DirtyRects& damage) const

@@ -14,7 +14,8 @@
 // the fill's colour, and replaying the calls over it gives the surface's pixels; so
 // two logs of one surface that begin with the same colour give the same pixels but
 // where their calls differ. Past a cap of entries the log is incomplete and tells
-// nothing.
+// nothing. It also counts the device pixels of its rectangles, to tell when filling
+// them again no longer costs less than filling the whole surface.
 class DrawingLog {
 public:
     static constexpr std::size_t Cap = 4096;
@@ -40,11 +41,18 @@ public:
     // Incomplete, as the log of a surface whose drawing is not known.
     DrawingLog() = default;
 
-    // Starts anew after a fill of the whole surface in the colour.
-    void Restart(std::uint32_t background);
+    // Starts anew after a fill of the whole surface, which has that many device
+    // pixels, in the colour.
+    void Restart(std::uint32_t background, std::uint64_t surface_area);
     void Add(Entry const& entry);
 
     bool Complete() const { return m_complete; }
+    // Whether the next fill of the whole surface in the background colour can fill
+    // only the rectangles of the calls, for less than the whole: the log is complete
+    // and they hold fewer device pixels than the surface, each rectangle counted as
+    // often as it was drawn. Many large fills would otherwise make that fill cost as
+    // much as all of them together.
+    bool WorthReplaying() const { return m_complete && m_replay_room > 0; }
     std::uint32_t Background() const { return m_background; }
     std::span<Entry const> Entries() const { return m_entries; }
 
@@ -58,4 +66,6 @@ private:
     std::vector<Entry> m_entries;
     std::uint32_t m_background { 0 };
     bool m_complete { false };
+    // The surface's device pixels less those of the rectangles so far, down to none.
+    std::uint64_t m_replay_room { 0 };
 };

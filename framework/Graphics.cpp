@@ -250,12 +250,10 @@ void Graphics::Resize(FrameworkKey, std::int32_t width, std::int32_t height, dou
     // allocate leaves the old one whole.
     DeviceGrid columns(width, device_pixel_ratio);
     DeviceGrid rows(height, device_pixel_ratio);
-    // Counted in 64 bits: on a 32-bit target a count past size_t would wrap round to a
-    // buffer smaller than the surface.
-    std::uint64_t const count = static_cast<std::uint64_t>(columns.DeviceSize()) * static_cast<std::uint64_t>(rows.DeviceSize());
-    if (count > std::vector<std::uint32_t>().max_size())
-        throw RuntimeException("the drawing surface is too large");
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(count), White);
+    // No side has more device pixels than the limit above counted for it, so the
+    // product is at most 2^27 and cannot wrap round even in a size_t of 32 bits.
+    std::size_t const count = static_cast<std::size_t>(columns.DeviceSize()) * static_cast<std::size_t>(rows.DeviceSize());
+    std::vector<std::uint32_t> pixels(count, White);
 
     m_width = width;
     m_height = height;
@@ -264,7 +262,7 @@ void Graphics::Resize(FrameworkKey, std::int32_t width, std::int32_t height, dou
     m_columns = std::move(columns);
     m_rows = std::move(rows);
     m_pixels = std::move(pixels);
-    m_log.Restart(White);
+    m_log.Restart(White, count);
     m_resized = true;
 }
 
@@ -302,15 +300,17 @@ void Graphics::FillWhole()
 {
     // Each drawing of a picture starts with a fill of the whole surface in the same
     // colour, so only what was drawn since the last such fill needs it again: the rest
-    // already has that colour. On a large surface that is a small part of it.
+    // already has that colour. On a large surface that is a small part of it, unless
+    // so much was drawn that a plain fill of the whole costs less.
     std::uint32_t const color = OpaqueBlack | m_fore_color;
-    if (m_log.Complete() && m_log.Background() == color) {
+    PixelRect const whole { 0, 0, m_columns.DeviceSize(), m_rows.DeviceSize() };
+    if (m_log.WorthReplaying() && m_log.Background() == color) {
         for (DrawingLog::Entry const& entry : m_log.Entries())
             FillDeviceBlock(entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
     } else {
-        FillDeviceBlock(0, 0, m_columns.DeviceSize(), m_rows.DeviceSize());
+        FillDeviceBlock(whole.left, whole.top, whole.right, whole.bottom);
     }
-    m_log.Restart(color);
+    m_log.Restart(color, whole.Area());
 }
 
 void Graphics::Log(DrawingLog::Kind kind, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, PixelRect rect)

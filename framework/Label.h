@@ -9,9 +9,10 @@
 // is the platform's default font; TextSize is in pixels of the window's layout, the
 // unit of the label's own place and size, for TextUnit 0 (the only unit), rounded to
 // whole pixels, 0 meaning the font's own size. TextColor 000000, the default, draws
-// in the desktop theme's text colour, which is black in Qt's own light theme. A line
-// too wide for the label is drawn cut with an ellipsis at its end; Text, and what
-// assistive technology reads, stay whole.
+// in the desktop theme's text colour, which is black in Qt's own light theme. A
+// single line too wide for the label is drawn cut with an ellipsis at its end, where
+// a Multiline label wraps it at word boundaries instead, as the toolkit's label does;
+// Text, and what assistive technology reads, stay whole.
 class Label : public RectControl {
 public:
     Label();

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -150,24 +151,66 @@ TEST_F(FrameworkLabel, ColourBitsAboveTwentyFourAreDropped)
     EXPECT_EQ(Testing::NativeState(red).text_color, 0xFF0000u);
 }
 
-// A size that is no size, below half a pixel or not a number, keeps the font's own,
-// as 0 does; one beyond any window is drawn as the largest, without harm.
-TEST_F(FrameworkLabel, SizesThatAreNoSizeKeepTheFontsOwn)
+// A text size reaches the toolkit within the sizes its fonts take, and reads back as
+// it was set. One that is no size, below half a pixel or not a number, keeps the
+// font's own, as 0 does; one beyond any window is drawn as the largest, 4096 pixels,
+// without harm.
+TEST_F(FrameworkLabel, ATextSizeReachesTheToolkitWithinTheSizesItsFontsTake)
 {
+    enum class Shown { Own, Largest, Fourteen };
+    struct Case {
+        float size;
+        Shown shown;
+    };
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    constexpr float Largest = std::numeric_limits<float>::max();
+    // Each size that keeps the font's own follows another size, so that it shows the
+    // way back.
+    Case const cases[] = {
+        { 14.0f, Shown::Fourteen },
+        { 0.0f, Shown::Own },
+        { 1e6f, Shown::Largest },
+        { -1.0f, Shown::Own },
+        { Largest, Shown::Largest },
+        { -3.0f, Shown::Own },
+        { Infinity, Shown::Largest },
+        { 0.2f, Shown::Own },
+        { 1e9f, Shown::Largest },
+        { std::numeric_limits<float>::quiet_NaN(), Shown::Own },
+        { 14.0f, Shown::Fourteen },
+        { -Infinity, Shown::Own },
+    };
     auto window = Open<TextWindow>();
     auto& label = window->Find<Label>("Text");
     label.SetText("x = 1");
     label.SetTextSize(0.0f);
-    auto const own = Testing::InkOf(label);
-    ASSERT_TRUE(own.Any());
-    for (float const size : { -3.0f, 0.2f, std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity() }) {
-        label.SetTextSize(size);
+    auto const own = Testing::NativeState(label).text_pixel_size;
+    auto const own_ink = Testing::InkOf(label);
+    ASSERT_TRUE(own_ink.Any());
+    ASSERT_NE(own, 14);
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.size);
+        label.SetTextSize(c.size);
+        Testing::ProcessEvents();
+        if (std::isnan(c.size))
+            EXPECT_TRUE(std::isnan(label.TextSize()));
+        else
+            EXPECT_EQ(label.TextSize(), c.size);
+        auto const shown = Testing::NativeState(label);
         auto const ink = Testing::InkOf(label);
-        EXPECT_EQ(ink.first, own.first) << size;
-        EXPECT_EQ(ink.last, own.last) << size;
-    }
-    for (float const size : { 1e9f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity() }) {
-        label.SetTextSize(size);
-        (void)Testing::InkOf(label);
+        switch (c.shown) {
+        case Shown::Own:
+            EXPECT_EQ(shown.text_pixel_size, own);
+            EXPECT_EQ(ink.first, own_ink.first);
+            EXPECT_EQ(ink.last, own_ink.last);
+            break;
+        case Shown::Largest:
+            EXPECT_EQ(shown.text_pixel_size, 4096);
+            EXPECT_GT(shown.text_line_height, 4096);
+            break;
+        case Shown::Fourteen:
+            EXPECT_EQ(shown.text_pixel_size, 14);
+            break;
+        }
     }
 }

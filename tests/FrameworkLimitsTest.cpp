@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/BuildControl.h"
 #include "framework/Canvas.h"
-#include "framework/Label.h"
-#include "framework/PopupMenu.h"
 #include "framework/PropertyStream.h"
 #include "framework/Slider.h"
+#include "parabola/GraphWindowControlDefaults.h"
+#include "polynomial/ValueSlider.h"
 #include "tests/FrameworkFixture.h"
 #include "tests/StreamTargetWindow.h"
 
@@ -42,7 +43,10 @@ std::int32_t Shown(std::int32_t value, std::int32_t lowest)
 class SliderWindow : public Window {
 public:
     void Layout() override { SetProperties(*this, StreamTargetWindow::TableOf("Window")); }
-    void CreateControls() override { MakeFromTable<Slider>(*this, "ValueSlider", StreamTargetWindow::TableOf("ValueSlider"), 0); }
+    void CreateControls() override
+    {
+        BuildControl<Curvesketcher::ValueSlider>(*this, "ValueSlider", 0, GraphWindowControlDefaults, StreamTargetWindow::TableOf("ValueSlider"));
+    }
 };
 
 // What the toolkit shows must be the framework's place, brought within the toolkit's
@@ -199,25 +203,3 @@ INSTANTIATE_TEST_SUITE_P(ByStep, FrameworkLimitsOfSteps,
         StepCase { "LineStep", "LineStep", "Right" },
         StepCase { "PageStep", "PageStep", "PgUp" }),
     [](auto const& info) { return std::string(info.param.label); });
-
-TEST_F(FrameworkLimitsOfControls, ALabelsTextSizeReachesTheToolkitWithinTheSizesItsFontsTake)
-{
-    auto window = Open<StreamTargetWindow>();
-    auto& formula = window->Find<Label>("Formula");
-    formula.SetText("y = x^2");
-    for (float const size : { 1e6f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity() }) {
-        SCOPED_TRACE(size);
-        formula.SetTextSize(size);
-        Testing::ProcessEvents();
-        EXPECT_EQ(formula.TextSize(), size);
-        auto const shown = Testing::NativeState(formula);
-        EXPECT_EQ(shown.text_pixel_size, 4096);
-        EXPECT_GT(shown.text_line_height, 4096);
-    }
-    for (float const size : { 0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN() }) {
-        formula.SetTextSize(size);
-        EXPECT_EQ(Testing::NativeState(formula).text_pixel_size, Testing::NativeState(window->Find<PopupMenu>("OrderMenu")).text_pixel_size);
-    }
-    formula.SetTextSize(14);
-    EXPECT_EQ(Testing::NativeState(formula).text_pixel_size, 14);
-}

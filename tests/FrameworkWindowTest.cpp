@@ -644,3 +644,48 @@ TEST_F(FrameworkWindow, FirstFocusSkipsAHiddenControl)
     Testing::Activate(*window);
     EXPECT_EQ(FocusName(*window), "Second");
 }
+
+namespace {
+
+// A plain window, shown full screen when the test says so.
+class ScreenWindow : public Window {
+public:
+    static inline bool full_screen = false;
+
+    void Layout() override
+    {
+        Resize(300, 200);
+        SetProperties(*this, WritePropertyStream(std::vector { BooleanEntry("FullScreen", full_screen) }));
+    }
+};
+
+}
+
+// The offscreen platform gives windows frames, as a window manager does. A window
+// shown full screen has none, which must not make the next window take frames for
+// those of a display without a window manager, where a window moves itself aside of
+// the others: it opens where the window system puts it.
+TEST_F(FrameworkWindow, AWindowShownFullScreenLeavesTheNextOnePlacedByTheWindowSystem)
+{
+    auto framed = Open<ScreenWindow>();
+    auto const placed = Testing::NativeState(*framed);
+    ASSERT_GT(placed.frame_width, placed.content_width);
+    framed->Close();
+    Testing::ProcessEvents();
+
+    ScreenWindow::full_screen = true;
+    auto full = Open<ScreenWindow>();
+    ScreenWindow::full_screen = false;
+    // Where the next window opens, so that one moving aside would move.
+    auto const full_place = Testing::NativeState(*full);
+    ASSERT_EQ(full_place.frame_width, full_place.content_width);
+    ASSERT_EQ(full_place.frame_left, placed.frame_left);
+    ASSERT_EQ(full_place.frame_top, placed.frame_top);
+
+    auto next = Open<ScreenWindow>();
+    auto const next_place = Testing::NativeState(*next);
+    EXPECT_EQ(next_place.frame_left, placed.frame_left);
+    EXPECT_EQ(next_place.frame_top, placed.frame_top);
+    EXPECT_EQ(next_place.frame_width, placed.frame_width);
+    EXPECT_EQ(next_place.frame_height, placed.frame_height);
+}

@@ -835,35 +835,6 @@ TEST(GraphicsTest, DamageHoldsEveryChangedPixelAndLittleMore)
     }
 }
 
-// A surface too large to make fails with the runtime's exception and leaves the old
-// one whole: a device size past the 32-bit range, and on a 32-bit target a count of
-// device pixels past its address space (65536 x 65536 would wrap round to none).
-TEST(GraphicsTest, SurfaceTooLargeFailsAndKeepsTheOldOne)
-{
-    struct Case {
-        std::int32_t width, height;
-        double ratio;
-        bool address_space_only;
-    };
-    Case const cases[] = {
-        { 1, 1, 1e300, false },
-        { 4, 3, 2147483647.0, false },
-        { 65536, 65536, 1.0, true },
-        { 32000, 32000, 3.0, true },
-    };
-    for (auto const& c : cases) {
-        if (c.address_space_only && sizeof(std::size_t) > 4)
-            continue;
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.ratio);
-        auto g = Surface(4, 3);
-        g->FillRect(1, 1, 1, 1);
-        EXPECT_THROW(Testing::ResizeSurface(*g, c.width, c.height, c.ratio), RuntimeException);
-        EXPECT_EQ(g->Width(), 4);
-        EXPECT_EQ(g->Height(), 3);
-        EXPECT_EQ(DrawnPixels(*g), (PixelSet { { 1, 1 } }));
-    }
-}
-
 TEST(GraphicsTest, RecordsEveryCallAsGivenOnlyWhileRecording)
 {
     auto const draw = [](Graphics& g) {
@@ -939,28 +910,41 @@ TEST(GraphicsTest, ZeroSizeSurfaceDrawsNothingAndFailsNothing)
     }
 }
 
-
-// A surface beyond 2^27 device pixels, or with a side beyond 2^24, is refused before
-// anything of its size is allocated: a canvas stretched toward the window's limit,
-// or given an extreme width with no height, fails at once on every machine instead
-// of asking the system for gigabytes. The surface keeps its size and its picture.
+// A surface beyond 2^27 device pixels, or with a side beyond 2^24, is refused with
+// the runtime's exception before anything of its size is allocated: a canvas
+// stretched toward the window's limit, or given an extreme width with no height, a
+// device size past the 32-bit range, or a count of device pixels past a 32-bit
+// address space (65536 x 65536 would wrap round to none there) fails at once on every
+// machine instead of asking the system for gigabytes. The surface keeps its size and
+// its picture.
 TEST(GraphicsTest, ASurfaceBeyondTheLimitIsRefusedAndTheOldOneKept)
 {
     struct Case {
         std::int32_t width, height;
         double ratio;
     };
-    for (auto const& c : { Case { 32000, 32000, 1.0 }, Case { 16385, 16384, 1.0 }, Case { 12000, 12000, 1.5 },
-             Case { 8193, 8192, 2.0 }, Case { Int32Max, 0, 1.0 }, Case { 0, 16777217, 1.0 }, Case { 11184811, 1, 1.5 } }) {
-        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " at " + std::to_string(c.ratio));
+    Case const cases[] = {
+        { 32000, 32000, 1.0 },
+        { 16385, 16384, 1.0 },
+        { 12000, 12000, 1.5 },
+        { 8193, 8192, 2.0 },
+        { Int32Max, 0, 1.0 },
+        { 0, 16777217, 1.0 },
+        { 11184811, 1, 1.5 },
+        { 1, 1, 1e300 },
+        { 4, 3, 2147483647.0 },
+        { 65536, 65536, 1.0 },
+        { 32000, 32000, 3.0 },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.ratio);
         auto g = Surface(6, 5, 1.25);
         g->DrawLine(0, 2, 5, 2);
         EXPECT_THROW(Testing::ResizeSurface(*g, c.width, c.height, c.ratio), RuntimeException);
         EXPECT_EQ(g->Width(), 6);
         EXPECT_EQ(g->Height(), 5);
         EXPECT_EQ(Testing::DeviceImageOf(*g).ratio, 1.25);
-        EXPECT_EQ(g->Pixel(3, 2), Black);
-        EXPECT_EQ(g->Pixel(3, 3), White);
+        EXPECT_EQ(DrawnPixels(*g), (PixelSet { { 0, 2 }, { 1, 2 }, { 2, 2 }, { 3, 2 }, { 4, 2 }, { 5, 2 } }));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "framework/RepaintArea.h"
 
 namespace {
+
+constexpr std::int32_t Int32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
 // Where the toolkit puts a logical edge of a canvas whose edge lies at origin in its
 // window: at the edge times the ratio, rounded, halves up; counted from the device
@@ -69,10 +73,14 @@ TEST(RepaintAreaTest, TheRepaintHoldsEveryDamagedDevicePixel)
         DeviceGrid const columns(Width, canvas.ratio);
         DeviceGrid const rows(Height, canvas.ratio);
         // Random rectangles, and single device pixels on every row and column, so that
-        // some lie on each side of every edge between logical pixels.
+        // some lie on each side of every edge between logical pixels: a diagonal that
+        // starts again at the top past the last row, until every column has had one.
         DirtyRects damage = RandomDamage(random, columns.DeviceSize(), rows.DeviceSize(), 12);
-        for (std::int32_t d = 0; d < rows.DeviceSize(); ++d)
-            damage.Add({ d, d, d + 1, d + 1 });
+        for (std::int32_t d = 0; d < std::max(columns.DeviceSize(), rows.DeviceSize()); ++d) {
+            std::int32_t const x = d % columns.DeviceSize();
+            std::int32_t const y = d % rows.DeviceSize();
+            damage.Add({ x, y, x + 1, y + 1 });
+        }
         auto const rects = area.Cover(damage, Width, Height, canvas.ratio);
         for (bool later : { false, true }) {
             auto const placed = [&](std::int32_t origin) {
@@ -138,15 +146,34 @@ TEST(RepaintAreaTest, RectanglesAreInBandedOrderAndJoined)
         }
     }
 
-    DirtyRects column;
+    // Damage as a surface gives it, and damage to the ends of the 32-bit range, which
+    // is covered within the surface.
+    struct Case {
+        char const* name;
+        std::vector<PixelRect> rects;
+        bool whole;
+        double ratio;
+        std::vector<PixelRect> covered;
+    };
+    std::vector<PixelRect> column;
     for (std::int32_t y = 0; y < Height; y += 5)
-        column.Add({ 40, y, 41, y + 1 });
-    EXPECT_EQ(std::vector<PixelRect>(area.Cover(column, Width, Height, 1.0).begin(), area.Cover(column, Width, Height, 1.0).end()),
-        (std::vector<PixelRect> { { 32, 0, 48, Height } }));
-
-    DirtyRects whole;
-    whole.AddWhole();
-    auto const all = area.Cover(whole, Width, Height, 2.0);
-    EXPECT_EQ(std::vector<PixelRect>(all.begin(), all.end()), (std::vector<PixelRect> { { 0, 0, Width, Height } }));
-    EXPECT_TRUE(area.Cover(DirtyRects {}, Width, Height, 2.0).empty());
+        column.push_back({ 40, y, 41, y + 1 });
+    Case const cases[] = {
+        { "a dotted column", column, false, 1.0, { { 32, 0, 48, Height } } },
+        { "the whole surface", {}, true, 2.0, { { 0, 0, Width, Height } } },
+        { "none", {}, false, 2.0, {} },
+        { "a row across the 32-bit range", { { 0, 0, 1, 1 }, { Int32Min, 0, Int32Max, 1 } }, false, 1.0, { { 0, 0, Width, 16 } } },
+        { "a row and a column across it", { { Int32Min, 0, Int32Max, 1 }, { 0, Int32Min, 1, Int32Max } }, false, 1.0,
+            { { 0, 0, Width, 16 }, { 0, 16, 16, Height } } },
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        DirtyRects damage;
+        for (PixelRect const& rect : c.rects)
+            damage.Add(rect);
+        if (c.whole)
+            damage.AddWhole();
+        auto const covered = area.Cover(damage, Width, Height, c.ratio);
+        EXPECT_EQ(std::vector<PixelRect>(covered.begin(), covered.end()), c.covered);
+    }
 }

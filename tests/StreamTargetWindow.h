@@ -1,14 +1,12 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "framework/BuildControl.h"
 #include "framework/Canvas.h"
-#include "framework/Delegate.h"
 #include "framework/Label.h"
 #include "framework/PopupMenu.h"
 #include "framework/PropertyStream.h"
@@ -16,26 +14,17 @@
 #include "framework/Window.h"
 #include "framework/testing/TestSupport.h"
 #include "parabola/GraphCanvasTable.h"
+#include "parabola/GraphWindowControlDefaults.h"
 #include "polynomial/CurvesketcherLayout.h"
+#include "polynomial/ValueSlider.h"
 #include "shell/MenuBar1.h"
 
 // The real objects that the limits tests and the property-stream fuzzer apply their
 // streams to: a window of the polynomial window's own tables under the shared menu
-// bar, with one control of each class, locked to the window's edges in four ways,
-// and the canvas drawn as the graph is. Header only, so that the fuzzer builds it
-// with its own instrumentation.
-
-// A control made as the system's windows make theirs, from its table.
-template<class T>
-T& MakeFromTable(Window& window, std::string_view name, PropertyStream const& table, std::int32_t index = Control::NoIndex)
-{
-    auto control = window.New<T>();
-    control->SetIndex(index);
-    control->Constructor();
-    window.AddControl(name, control);
-    SetProperties(*control, table);
-    return *control;
-}
+// bar, with one control of each class built as the graph windows build theirs, with
+// their control defaults, locked to the window's edges in four ways, and the canvas
+// drawn as the graph is. Header only, so that the fuzzer builds it with its own
+// instrumentation.
 
 class StreamTargetWindow : public Window {
 public:
@@ -78,11 +67,11 @@ public:
     }
     void CreateControls() override
     {
-        auto& graph = MakeFromTable<Canvas>(*this, "Graph", TableOf("Graph"));
-        RuntimeAddEventHandler(graph, Canvas::PaintEvent, RuntimeCreateDelegate(*this, &StreamTargetWindow::Graph_Paint));
-        MakeFromTable<Label>(*this, "Formula", TableOf("Formula"));
-        MakeFromTable<PopupMenu>(*this, "OrderMenu", TableOf("OrderMenu"));
-        MakeFromTable<Slider>(*this, "ValueSlider", TableOf("ValueSlider"), 0);
+        auto const& defaults = GraphWindowControlDefaults;
+        BuildControl<Canvas>(*this, "Graph", defaults, TableOf("Graph"), &StreamTargetWindow::Graph_Paint);
+        BuildControl<Label>(*this, "Formula", defaults, TableOf("Formula"));
+        BuildControl<PopupMenu>(*this, "OrderMenu", defaults, TableOf("OrderMenu"));
+        BuildControl<Curvesketcher::ValueSlider>(*this, "ValueSlider", 0, defaults, TableOf("ValueSlider"));
     }
 
     void Graph_Paint(Canvas&, Graphics& graphics)

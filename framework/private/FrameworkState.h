@@ -36,8 +36,8 @@ struct State {
     int boundary_depth { 0 };
     // The controls of windows closed while a handler may still be using them.
     std::vector<std::shared_ptr<Control>> closed_controls;
-    // The frame that the window system gave the window shown last; none until one has
-    // been shown.
+    // The frame that the window system gave the window shown last other than full
+    // screen; none until one has been shown.
     std::optional<WindowPlacement::Frame> window_frame;
 };
 

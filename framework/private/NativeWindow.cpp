@@ -21,15 +21,14 @@ using Framework::KeyIssuer;
 
 NativeWindow::NativeWindow(Window& window)
     : m_window(std::static_pointer_cast<Window>(window.shared_from_this()))
-    , m_menu_view(std::static_pointer_cast<Window>(window.shared_from_this()))
+    , m_menu_view(m_window)
 {
     KeyboardCommandWatcher::Install();
     // The native widgets hold the window weakly: it owns them, and their events may
     // come after it is gone.
-    std::weak_ptr<Window> const weak = std::static_pointer_cast<Window>(window.shared_from_this());
-    auto* main = new FrameWindow(weak);
+    auto* main = new FrameWindow(m_window);
     m_main = main;
-    auto* content = new ContentWidget(weak);
+    auto* content = new ContentWidget(m_window);
     main->setCentralWidget(content);
     m_content = content;
 }
@@ -46,9 +45,10 @@ void NativeWindow::ShowMenuBar(MenuBar const* bar)
 {
     if (!m_main)
         return;
-    m_menu_view.Clear();
-    // The main window deletes the view it replaces.
+    // The main window deletes the view it replaces; building a new view forgets the
+    // old one's entries.
     if (!bar) {
+        m_menu_view.Clear();
         m_main->setMenuWidget(nullptr);
         return;
     }
@@ -88,7 +88,7 @@ void NativeWindow::SetContentSize(int width, int height)
     width = BoundedSize(width);
     height = BoundedSize(height);
     m_content->resize(width, height);
-    m_main->resize(width, FrameHeight(height, MenuBarHeight(width)));
+    m_main->resize(width, HeightWithMenuBar(height, MenuBarHeight(width)));
     m_applying_size = false;
 }
 
@@ -104,8 +104,8 @@ void NativeWindow::SetContentLimits(int min_width, int min_height, int max_width
     m_content->setMinimumSize(BoundedSize(min_width), BoundedSize(min_height));
     m_content->setMaximumSize(BoundedSize(max_width), BoundedSize(max_height));
     int const bar = MenuBarHeight(width);
-    m_main->setMinimumSize(BoundedSize(min_width), FrameHeight(min_height, bar));
-    m_main->setMaximumSize(BoundedSize(max_width), FrameHeight(max_height, bar));
+    m_main->setMinimumSize(BoundedSize(min_width), HeightWithMenuBar(min_height, bar));
+    m_main->setMaximumSize(BoundedSize(max_width), HeightWithMenuBar(max_height, bar));
     m_applying_size = false;
 }
 
@@ -140,13 +140,16 @@ void NativeWindow::FrameShown()
     if (!m_main || !m_main->windowHandle() || m_frame_shown)
         return;
     m_frame_shown = true;
+    // A window shown full screen has no frame, whatever frame the window system gives
+    // the others, so it tells nothing of theirs; nor has it opened inside the screen's
+    // free area, and it does not now.
+    if (m_main->isFullScreen())
+        return;
     QMargins const margins = m_main->windowHandle()->frameMargins();
     WindowPlacement::Frame const frame { margins.left(), margins.top(), margins.right(), margins.bottom() };
     Framework::GetState().window_frame = frame;
-    // A window shown full screen has not opened inside the screen's free area, and
-    // does not now.
     auto window = m_window.lock();
-    if (!window || !m_opened_size || m_main->isFullScreen() || !m_main->screen())
+    if (!window || !m_opened_size || !m_main->screen())
         return;
     // A size that has changed since the window opened is no longer the estimate's,
     // and stays.

@@ -31,9 +31,10 @@ inline int BoundedPosition(std::int64_t position)
     return static_cast<int>(std::clamp<std::int64_t>(position, -LargestWidgetSize, LargestWidgetSize));
 }
 
-// The frame's height for a content height: the content and the menu bar above it,
-// summed where no 32-bit limit can overflow, within the sizes a widget can take.
-inline int FrameHeight(std::int64_t content_height, int menu_bar_height)
+// The main window's height for a content height: the content and the menu bar above
+// it, without the window manager's decorations, summed where no 32-bit limit can
+// overflow, within the sizes a widget can take.
+inline int HeightWithMenuBar(std::int64_t content_height, int menu_bar_height)
 {
     return static_cast<int>(std::clamp<std::int64_t>(BoundedSize(content_height) + std::int64_t { menu_bar_height }, 0, QWIDGETSIZE_MAX));
 }
